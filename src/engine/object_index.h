@@ -1,0 +1,36 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object_record.h"
+
+namespace kelso {
+
+// Name and tag look-ups: each list holds the records in creation order.
+struct ObjectIndex {
+  std::unordered_map<std::string, std::vector<ObjectRecord*>> byName;
+  std::unordered_map<std::string, std::vector<ObjectRecord*>> byTag;
+  std::vector<ObjectRecord*> order;  // every live record in creation order
+
+  static void insert(std::vector<ObjectRecord*>& v, ObjectRecord* r) {
+    auto it = std::lower_bound(v.begin(), v.end(), r, [](const ObjectRecord* a, const ObjectRecord* b) { return a->serial < b->serial; });
+    v.insert(it, r);
+  }
+  static void erase(std::vector<ObjectRecord*>& v, ObjectRecord* r) {
+    auto it = std::lower_bound(v.begin(), v.end(), r, [](const ObjectRecord* a, const ObjectRecord* b) { return a->serial < b->serial; });
+    if (it != v.end() && *it == r) v.erase(it);
+  }
+  void add(ObjectRecord* r) {
+    insert(byName[r->name], r);
+    insert(byTag[r->tag], r);
+    order.push_back(r);
+  }
+  void remove(ObjectRecord* r) {
+    erase(byName[r->name], r);
+    erase(byTag[r->tag], r);
+  }
+};
+
+}  // namespace kelso

@@ -1,0 +1,60 @@
+#pragma once
+// The engine's own record of a scene object. Handles point here and check the generation.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/components.h"
+#include "platform/object.h"
+
+namespace kelso {
+
+class Engine;
+
+// How the front end draws an object that has no collider to take a shape from.
+struct ShapeHint {
+  std::string shape;  // "", "box", "sphere", "capsule"
+  Vec3 size = Vec3::one();
+  bool hasColor = false;
+  Color color;
+};
+
+struct ObjectRecord {
+  uint32_t gen = 1;
+  bool live = false;
+  Engine* engine = nullptr;
+  uint64_t serial = 0;
+  std::string name;
+  std::string tag = "Untagged";
+  std::string templateName;  // the template it was copied from, if any
+  bool activeSelf = true;
+  bool removing = false;
+  bool started = false;
+
+  Vec3 localPos;
+  Quat localRot;
+  Vec3 localScale = Vec3::one();
+  GameObject parent;
+  std::vector<GameObject> children;
+
+  std::vector<Collider> colliders;
+  std::unique_ptr<RigidBody> rigidBody;
+  PhysicsBody* body = nullptr;  // static colliders too; null while inactive
+  std::unique_ptr<Animator> animator;
+  std::vector<std::unique_ptr<AudioSource>> audioOwned;
+  std::vector<AudioSource*> audio;
+  std::unique_ptr<TextWidget> text;
+  std::unique_ptr<ImageWidget> image;
+  std::unique_ptr<Button> button;
+  std::unique_ptr<ParticleEffect> particles;
+  std::vector<std::unique_ptr<Behaviour>> behavioursOwned;
+  std::vector<Behaviour*> behaviours;
+  std::vector<const ClassInfo*> classes;
+  ShapeHint hint;
+
+  GameObject handle() { return GameObject(this, gen); }
+};
+
+}  // namespace kelso

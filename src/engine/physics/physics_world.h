@@ -1,0 +1,55 @@
+#pragma once
+// Our physics layer over Bullet: bodies for objects with colliders, one fixed step at a time,
+// and contact and trigger begin/end events derived by comparing touching pairs step to step.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/object.h"
+
+class btDiscreteDynamicsWorld;
+
+namespace kelso {
+
+struct ContactEvent {
+  GameObject a;  // lower creation serial first, so the order repeats between runs
+  GameObject b;
+  bool trigger = false;  // either side is a trigger
+  bool begin = true;     // false: the pair stopped touching (or a side was removed)
+};
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // Adds a body for `owner` built from its colliders, scaled by `scale`. `rb` null makes a
+  // static body (fixed walls and ground; may still be moved by setPose); a kinematic rigid
+  // body is moved by its transform; otherwise the body is dynamic. Call between steps only.
+  PhysicsBody* addBody(GameObject owner, uint64_t serial, const std::vector<Collider>& colliders, RigidBody* rb, const Vec3& pos, const Quat& rot,
+                       const Vec3& scale);
+  // Removes the body; every pair it was in gets an end event appended to `out` first.
+  void removeBody(PhysicsBody* body, std::vector<ContactEvent>& out);
+  // The logic set the object's transform: the body follows at once (interpolation too).
+  void setPose(PhysicsBody* body, const Vec3& pos, const Quat& rot);
+  void pose(const PhysicsBody* body, Vec3& pos, Quat& rot) const;
+  bool dynamic(const PhysicsBody* body) const;
+
+  // One fixed step: stepSimulation(dt, 1, dt), the axis freezes masked, then begin and end
+  // events appended to `out` in a fixed order.
+  void step(float dt, std::vector<ContactEvent>& out);
+  // Each dynamic, awake body after the last step, to copy its pose back into its object.
+  void forEachDynamic(const std::function<void(GameObject owner, const Vec3& pos, const Quat& rot)>& fn) const;
+
+  size_t bodyCount() const;
+  btDiscreteDynamicsWorld& raw();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kelso

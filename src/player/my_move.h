@@ -1,0 +1,133 @@
+#pragma once
+// The swordsman. One class whose members the subsystems share: the class-wide progress record,
+// the instance fields the scenes configure, and the handlers the buttons call. Members are
+// defined in the folder of the subsystem they belong to (saving in state/, contacts in world/,
+// action buttons and ad hooks in town/).
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/components.h"
+#include "platform/services.h"
+#include "platform/world.h"
+
+namespace kelso {
+
+class MyMove : public Behaviour {
+ public:
+  // --- Progress record: class-wide, lives for the process, never reset by a scene load.
+  static int Aria;
+  static int KenLV;
+  static int Money;
+  static std::array<int, 10> Item;
+  static std::array<int, 20> Tres;
+  static int AriaMove;
+  static float hp;
+  static float maxhp;
+  static int mp;
+  static int AdFlg;
+  static bool rewardBasedEventHandlersSet;
+
+  // Back to the values of a fresh launch (tests and the headless runner's --state).
+  static void resetProgress();
+
+  // Class-wide accessors for the other classes, which never write the record.
+  static int SendAriaNum() { return Aria; }
+  static int SendKenLV() { return KenLV; }
+  static int SendBomFLG() { return Item[1]; }
+  static int SendKey() { return Item[5]; }
+  static int SendCur() { return Item[3]; }
+  static int SendWat() { return Item[8]; }
+  static int SendFire() { return Item[2]; }
+  static int SendSpd() { return Item[4]; }
+  static int SendTrans() { return Item[9]; }
+
+  // --- Instance fields.
+  int pubMoney = 3000;
+  int eMoney = 10;
+  int itiX = 0, itiY = 0, itiZ = 0;
+  float posMX = 0, posMY = 0, posMZ = 0;
+  float Graviga = 100;
+  float deltaSWD = 0;
+  float spanSWD = 0.45f;
+  Animator* animatorz = nullptr;
+  bool Lnowz = false, Rnowz = false, Unowz = false, Dnowz = false;
+  int runFlg = 0;
+  int swdFlg = 0;
+  float power = 1000;
+  float maxSpeed = 600;
+  int key = 0;
+  float powerZ = 1000;
+  float maxspeedZ = 600;
+  int keyZ = 0;
+  int DIST = 3;
+  TemplateRef SwdObject;
+  TemplateRef BomObj;
+  TemplateRef FireObj;
+  TemplateRef CureObj;
+  GameObject hpIMG;
+  float fn = 0;
+  TextWidget* mojimoji = nullptr;
+  int magicSelct = 0;
+  SoundClip sound1, sound2, sound3;
+  AudioSource* audioSource = nullptr;
+  std::array<Sprite, 9> ImgChange;
+  ImageWidget* buttonImage_ = nullptr;
+  std::array<Material, 5> MatChange;
+  GameObject hogeTora, ActPanel;
+  int BTfunct = 0;
+  int Estr = 1;
+  int DMG = 0;
+  std::string strget, LoadMan;
+  std::string adUnitIdMov;
+  AdRequest adRequest;
+  RewardedVideo* rewardBasedVideo = nullptr;
+  std::shared_ptr<Interstitial> _interstitial;
+
+  // --- Engine callbacks.
+  void start() override;
+
+  // --- Start-up pieces.
+  // Makes the scene match the progress record: item panels, panel materials, counters, treasures.
+  void RestoreScene();
+  // Scales the HUD widgets to zero and blanks the status text (ending and game-over areas).
+  void HideHud();
+  // Moves the swordsman (and any extra object) by the entry code, consuming a known code.
+  void PlaceByEntryCode();
+
+  // --- Advertising.
+  void RequestInterstitial();
+  // Shows the rewarded video when one is loaded. Bound to a button; the game never calls it.
+  void Show();
+  // Rewarded-video events. They are registered once per process, so they outlive the swordsman
+  // that registered them and read only the process-wide advertising state.
+  static void HandleRewardBasedVideoLoaded();
+  static void HandleRewardBasedVideoFailedToLoad();
+  static void HandleRewardBasedVideoOpened();
+  static void HandleRewardBasedVideoStarted();
+  static void HandleRewardBasedVideoRewarded();
+  static void HandleRewardBasedVideoClosed();
+  static void HandleRewardBasedVideoLeftApplication();
+
+  // --- Progress and persistence.
+  void SaveR();
+  void LoadR();
+  void GameStartJ();
+
+  // Writes "Coin : <pubMoney> : HP : <hp> / <maxhp>" into the status text.
+  void WriteHud();
+
+ private:
+  // Starts area 1 with the fixed starting values (the new-game button, or a continue without a
+  // usable saved game).
+  void NewGame();
+  // The named object, or a null handle and a log line naming what the scene lacks.
+  GameObject Need(const std::string& name);
+
+ public:
+
+  static void registerClass(ClassRegistry& reg);
+};
+
+}  // namespace kelso
