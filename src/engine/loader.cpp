@@ -351,7 +351,7 @@ GameObject Loader::placeTemplate(const json& j, const std::string& path, std::ve
   std::vector<GameObject> ownMade;
   std::string saved = file;
   file = t->second->file;
-  GameObject o = buildObject(t->second->desc, {}, "template " + inQuotes(tname), own, ownMade);
+  GameObject o = buildObject(t->second->desc, {}, "template", own, ownMade);
   file = saved;
   o.setName(j.contains("name") ? get<std::string>(j, "name", "", bad) : tname + "(Clone)");
   o.record()->templateName = tname;
@@ -432,7 +432,7 @@ GameObject Loader::buildCopy(const TemplateData& t, const Vec3& pos, const Quat&
   std::vector<Fields> fields;
   std::vector<GameObject> made;
   file = t.file;
-  GameObject o = buildObject(t.desc, {}, "template " + inQuotes(t.name), fields, made);
+  GameObject o = buildObject(t.desc, {}, "template", fields, made);
   o.setName(nameOverride ? *nameOverride : t.name + "(Clone)");
   o.record()->templateName = t.name;
   o.record()->localPos = pos;
@@ -446,7 +446,7 @@ void Loader::check(const TemplateData& t) {
   std::vector<GameObject> made;
   file = t.file;
   try {
-    buildObject(t.desc, {}, "template " + inQuotes(t.name), fields, made);
+    buildObject(t.desc, {}, "template", fields, made);
     applyFields(fields, made);
   } catch (...) {
     engine.discard(made);

@@ -109,14 +109,18 @@ template <class T>
 class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
-  template <class V>
-  ClassBuilder& field(const std::string& name, V T::*member) {
+  // Members of a base class of T are allowed, so shared rules can keep their fields.
+  template <class V, class C>
+  ClassBuilder& field(const std::string& name, V C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
     info_.fields[name] = [member](Behaviour& b, const FieldSource& src) {
       detail::readField(static_cast<T&>(b).*member, src);
     };
     return *this;
   }
-  ClassBuilder& handler(const std::string& name, void (T::*fn)()) {
+  template <class C>
+  ClassBuilder& handler(const std::string& name, void (C::*fn)()) {
+    static_assert(std::is_base_of_v<C, T>);
     info_.handlers[name] = [fn](Behaviour& b) { (static_cast<T&>(b).*fn)(); };
     return *this;
   }
