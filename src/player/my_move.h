@@ -126,7 +126,6 @@ class MyMove : public Behaviour {
   GameObject Need(const std::string& name);
 
  public:
-
   static void registerClass(ClassRegistry& reg);
 };
 

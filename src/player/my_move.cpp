@@ -1,0 +1,75 @@
+#include "player/my_move.h"
+
+#include "state/names.h"
+#include "state/saved_record.h"
+
+namespace kelso {
+
+// The values of a fresh launch.
+int MyMove::Aria = 0;
+int MyMove::KenLV = 1;
+int MyMove::Money = 3000;
+std::array<int, 10> MyMove::Item{};
+std::array<int, 20> MyMove::Tres{};
+int MyMove::AriaMove = 0;
+float MyMove::hp = 40;
+float MyMove::maxhp = 40;
+int MyMove::mp = 30;
+int MyMove::AdFlg = 0;
+bool MyMove::rewardBasedEventHandlersSet = false;
+
+void MyMove::resetProgress() {
+  Aria = 0;
+  KenLV = 1;
+  Money = 3000;
+  Item.fill(0);  // the arrays are kept, only their elements change
+  Tres.fill(0);
+  AriaMove = 0;
+  hp = 40;
+  maxhp = 40;
+  mp = 30;
+  AdFlg = 0;
+  rewardBasedEventHandlersSet = false;
+}
+
+void MyMove::WriteHud() {
+  mojimoji = nullptr;
+  if (TextWidget* t = Need(names::kStatusText).text()) {
+    mojimoji = t;
+    t->text = "Coin : " + std::to_string(pubMoney) + " : HP : " + formatGeneral(hp) + " / " + formatGeneral(maxhp);
+  }
+}
+
+GameObject MyMove::Need(const std::string& name) {
+  GameObject obj = world().find(name);
+  if (!obj) world().log("MyMove: scene \"" + world().sceneName() + "\" has no object \"" + name + "\"");
+  return obj;
+}
+
+void MyMove::registerClass(ClassRegistry& reg) {
+  reg.add<MyMove>("MyMove")
+      .startFirst()
+      .field("pubMoney", &MyMove::pubMoney)
+      .field("Graviga", &MyMove::Graviga)
+      .field("spanSWD", &MyMove::spanSWD)
+      .field("power", &MyMove::power)
+      .field("maxSpeed", &MyMove::maxSpeed)
+      .field("powerZ", &MyMove::powerZ)
+      .field("maxspeedZ", &MyMove::maxspeedZ)
+      .field("DIST", &MyMove::DIST)
+      .field("SwdObject", &MyMove::SwdObject)
+      .field("BomObj", &MyMove::BomObj)
+      .field("FireObj", &MyMove::FireObj)
+      .field("CureObj", &MyMove::CureObj)
+      .field("sound1", &MyMove::sound1)
+      .field("sound2", &MyMove::sound2)
+      .field("sound3", &MyMove::sound3)
+      .field("ImgChange", &MyMove::ImgChange)
+      .field("MatChange", &MyMove::MatChange)
+      .field("adUnitIdMov", &MyMove::adUnitIdMov)
+      .handler("GameStartJ", &MyMove::GameStartJ)
+      .handler("LoadR", &MyMove::LoadR)
+      .handler("Show", &MyMove::Show);
+}
+
+}  // namespace kelso
