@@ -2,6 +2,8 @@
 // names the file and the entry.
 #include "engine/loader.h"
 
+#include "engine/json_read.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -16,6 +18,7 @@
 namespace kelso {
 
 using nlohmann::json;
+using namespace jsonread;
 
 namespace {
 
@@ -136,36 +139,6 @@ void Loader::applyFields(const std::vector<Fields>& fields, const std::vector<Ga
 // ---------------------------------------------------------------- objects
 
 namespace {
-
-Vec3 readVec3(const json& j, const std::function<void(const std::string&)>& bad) {
-  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) bad("expected [x, y, z], found " + j.dump());
-  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
-
-Color readColor(const json& j, const std::function<void(const std::string&)>& bad) {
-  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) bad("expected [r, g, b] or [r, g, b, a], found " + j.dump());
-  for (const json& c : j)
-    if (!c.is_number()) bad("colour parts must be numbers, found " + j.dump());
-  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
-}
-
-void checkKeys(const json& j, const std::set<std::string>& allowed, const std::function<void(const std::string&)>& bad) {
-  if (!j.is_object()) bad("expected an object, found " + j.dump());
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (!allowed.count(it.key())) bad("unknown entry " + inQuotes(it.key()));
-}
-
-template <class T>
-T get(const json& j, const char* key, T def, const std::function<void(const std::string&)>& bad) {
-  auto it = j.find(key);
-  if (it == j.end()) return def;
-  try {
-    return it->get<T>();
-  } catch (const json::exception&) {
-    bad(std::string("entry ") + inQuotes(key) + " has the wrong kind of value: " + it->dump());
-  }
-  return def;
-}
 
 unsigned readFreeze(const json& j, const std::function<void(const std::string&)>& bad) {
   static const std::map<std::string, unsigned> names = {
@@ -366,51 +339,6 @@ GameObject Loader::placeTemplate(const json& j, const std::string& path, std::ve
   made.insert(made.end(), ownMade.begin(), ownMade.end());
   (void)fields;
   return o;
-}
-
-// ---------------------------------------------------------------- level geometry
-
-void Loader::expandLevel(const json& level, std::vector<Fields>& fields, std::vector<GameObject>& made) {
-  auto bad = [&](const std::string& w) { fail("level", w); };
-  checkKeys(level, {"rooms", "note"}, bad);
-  if (!level.contains("rooms")) return;
-  if (!level["rooms"].is_array()) bad("\"rooms\" must be a list");
-  constexpr float kW = 50, kH = 23, kT = 1;
-  for (size_t i = 0; i < level["rooms"].size(); ++i) {
-    const json& room = level["rooms"][i];
-    auto rBad = [&](const std::string& w) { fail("level: rooms[" + std::to_string(i) + "]", w); };
-    checkKeys(room, {"cell", "floor", "walls", "color", "note"}, rBad);
-    if (!room.contains("cell")) rBad("a room needs a \"cell\"");
-    Vec3 c = readVec3(room["cell"], rBad);
-    float floor = get<float>(room, "floor", c.y * kH, rBad);
-    std::string walls = get<std::string>(room, "walls", "", rBad);
-    Color color = room.contains("color") ? readColor(room["color"], rBad) : Color{0.35f, 0.55f, 0.3f, 1};
-    std::string cell = "(" + std::to_string(int(c.x)) + "," + std::to_string(int(c.y)) + "," + std::to_string(int(c.z)) + ")";
-    auto box = [&](const std::string& name, const std::string& tag, Vec3 center, Vec3 size, Color col) {
-      GameObject o = engine.createObject(name, tag);
-      o.record()->localPos = center;
-      o.record()->hint = ShapeHint{"box", size, true, col};
-      Collider k;
-      k.size = size;
-      engine.addCollider(o, k);
-      made.push_back(o);
-    };
-    float x0 = c.x * kW, z0 = c.z * kW;
-    box("Ground" + cell, "GraundTag", {x0 + kW / 2, floor - kT / 2, z0 + kW / 2}, {kW, kT, kW}, color);
-    Color wallColor{0.55f, 0.5f, 0.45f, 1};
-    for (char side : walls) {
-      Vec3 center, size;
-      switch (side) {
-        case 'n': center = {x0 + kW / 2, floor + kH / 2, z0 + kW - kT / 2}, size = {kW, kH, kT}; break;
-        case 's': center = {x0 + kW / 2, floor + kH / 2, z0 + kT / 2}, size = {kW, kH, kT}; break;
-        case 'e': center = {x0 + kW - kT / 2, floor + kH / 2, z0 + kW / 2}, size = {kT, kH, kW}; break;
-        case 'w': center = {x0 + kT / 2, floor + kH / 2, z0 + kW / 2}, size = {kT, kH, kW}; break;
-        default: rBad(std::string("unknown wall side '") + side + "' (use n, s, e, w)");
-      }
-      box("Wall" + cell + side, "ConstTag", center, size, wallColor);
-    }
-  }
-  (void)fields;
 }
 
 // ---------------------------------------------------------------- entry points

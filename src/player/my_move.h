@@ -86,7 +86,42 @@ class MyMove : public Behaviour {
   std::shared_ptr<Interstitial> _interstitial;
 
   // --- Engine callbacks.
-  void start() override;
+  void start() override;                          // player/startup.cpp
+  void update() override;                         // player/movement.cpp: the arrow keys
+  void fixedUpdate() override;                    // player/movement.cpp: sword timer, steering, extra gravity
+  void onCollisionEnter(GameObject other) override;  // world/contacts.cpp
+  void onCollisionExit(GameObject other) override;   // player/movement.cpp: the ground push
+
+  // --- Movement (player/movement.cpp).
+  void Lon();
+  void Loff();
+  void Ron();
+  void Roff();
+  void Uon();
+  void Uoff();
+  void Don();
+  void Doff();
+  void BTmove();
+  void KeyMove();
+
+  // --- Sword and magic (player/sword.cpp, player/magic.cpp).
+  void ShowdOn();
+  void BTsel();
+  void MagicOn();
+  void MagicOff();
+
+  // --- Contacts (world/): one branch a kind of object touched, in the handler's order.
+  void TouchEnemy(GameObject other);
+  void TouchCoin(GameObject other);
+  void TouchDoor(GameObject other);
+  void TouchTreasure(GameObject other);
+  void TouchSavePoint(GameObject other);
+  void TouchBonus(GameObject other);
+  void TouchTravel(GameObject other);
+  // fn = hp / maxhp on the gauge, then the HUD line into "stText".
+  void RefreshHud();
+  // The swordsman's room cell into itiX, itiY, itiZ.
+  void ComputeCell();
 
   // --- Start-up pieces.
   // Makes the scene match the progress record: item panels, panel materials, counters, treasures.
