@@ -206,7 +206,7 @@ void subtree(ObjectRecord* r, std::vector<ObjectRecord*>& out) {
 }  // namespace
 
 void Engine::addBodyIfNeeded(ObjectRecord* r) {
-  if (r->body || r->colliders.empty() || !r->handle().active()) return;
+  if (r->body || (r->colliders.empty() && !r->rigidBody) || !r->handle().active()) return;
   GameObject h = r->handle();
   Vec3 scale = r->localScale;
   for (GameObject p = r->parent; p.alive(); p = p.parent()) scale = scaleEach(scale, p.localScale());
@@ -227,13 +227,14 @@ void Engine::onActiveChanged(ObjectRecord* r) {
   std::vector<ContactEvent> ends;
   for (ObjectRecord* o : all) {
     if (o->handle().active()) {
-      if (!o->colliders.empty() && !o->body) pending_->bodies.push_back(o->handle());
+      if ((!o->colliders.empty() || o->rigidBody) && !o->body) pending_->bodies.push_back(o->handle());
       if (!o->started && !o->behaviours.empty()) pending_->startups.push_back(o->handle());
     } else {
       removeBody(o, ends);
     }
   }
   dispatch(ends);
+  flushBodies();
 }
 
 void Engine::onPoseChanged(ObjectRecord* r) {
@@ -247,11 +248,17 @@ void Engine::onPoseChanged(ObjectRecord* r) {
     }
 }
 
-void Engine::physicsStep() {
-  // Bodies join the world between steps only.
-  for (const GameObject& h : pending_->bodies)
+void Engine::flushBodies() {
+  // Logic never runs inside a step, so joining here is still between steps; doing it before
+  // start-ups lets a start-up set a fresh body's velocity.
+  std::vector<GameObject> batch;
+  batch.swap(pending_->bodies);
+  for (const GameObject& h : batch)
     if (ObjectRecord* r = h.record()) addBodyIfNeeded(r);
-  pending_->bodies.clear();
+}
+
+void Engine::physicsStep() {
+  flushBodies();
 
   std::vector<ContactEvent> events;
   physics_->step(kFixedStep, events);
@@ -388,6 +395,7 @@ void Engine::clearScene() {
 // ---------------------------------------------------------------- the loop
 
 void Engine::runStartups() {
+  flushBodies();
   while (!pending_->startups.empty()) {
     std::vector<GameObject> batch;
     batch.swap(pending_->startups);

@@ -122,7 +122,7 @@ class Engine final : public World {
   void dispatch(const std::vector<ContactEvent>& events);
   void processRemovals();
   void clearScene();
-  void syncBodies(ObjectRecord* r);
+  void flushBodies();
   void addBodyIfNeeded(ObjectRecord* r);
   void removeBody(ObjectRecord* r, std::vector<ContactEvent>& out);
   GameObject instantiate(const TemplateData& t, const Vec3& pos, const Quat& rot);

@@ -458,11 +458,14 @@ void Engine::loadSceneText(const std::string& jsonText, const std::string& name,
   sceneName_ = name;
   Loader loader{*this, label};
   loader.buildScene(doc);
+  flushBodies();
 }
 
 GameObject Engine::instantiate(const TemplateData& t, const Vec3& pos, const Quat& rot) {
   Loader loader{*this, t.file};
-  return loader.buildCopy(t, pos, rot);
+  GameObject o = loader.buildCopy(t, pos, rot);
+  flushBodies();
+  return o;
 }
 
 void Engine::discard(const std::vector<GameObject>& objs) {
