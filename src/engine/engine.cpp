@@ -436,19 +436,39 @@ bool Engine::keyReleased(Key k) const { return !keyHeld_[static_cast<int>(k)] &&
 
 void Engine::pressHandler(const std::string& handler) { pending_->handlers.push_back(handler); }
 
-bool Engine::callHandler(const std::string& handler) {
-  for (size_t i = 0; i < index_->order.size(); ++i) {
-    ObjectRecord* r = index_->order[i];
+namespace {
+// The first behaviour of an active object, in creation order, whose class has the handler.
+template <class Fn>
+bool withHandlerOwner(const ObjectIndex& index, const std::string& handler, Fn&& fn) {
+  for (ObjectRecord* r : index.order) {
     if (!r->live || !r->handle().active()) continue;
     for (size_t b = 0; b < r->classes.size(); ++b) {
       auto it = r->classes[b]->handlers.find(handler);
       if (it != r->classes[b]->handlers.end()) {
-        it->second(*r->behaviours[b]);
+        fn(it->second, *r->behaviours[b]);
         return true;
       }
     }
   }
   return false;
+}
+}  // namespace
+
+bool Engine::hasHandler(const std::string& handler) const {
+  return withHandlerOwner(*index_, handler, [](const auto&, Behaviour&) {});
+}
+
+bool Engine::callHandler(const std::string& handler) {
+  // Copy the callable: the handler may load objects that grow the index.
+  std::function<void(Behaviour&)> call;
+  Behaviour* owner = nullptr;
+  if (!withHandlerOwner(*index_, handler, [&](const auto& fn, Behaviour& b) {
+        call = fn;
+        owner = &b;
+      }))
+    return false;
+  call(*owner);
+  return true;
 }
 
 void Engine::frame(float dt) {

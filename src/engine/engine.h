@@ -72,6 +72,8 @@ class Engine final : public World {
   void setKey(Key k, bool down);  // takes effect at the next frame's input
   // Queued button presses, run at the next frame's input, in order.
   void pressHandler(const std::string& handler);
+  // Whether callHandler would find a behaviour that owns the handler.
+  bool hasHandler(const std::string& handler) const;
   // A solid contact or trigger entry between two objects, both sides' handlers, at once.
   void simulateContact(GameObject a, GameObject b, bool trigger);
   double time() const { return time_; }

@@ -1,0 +1,35 @@
+#include "app/headless/numbers.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kelso::headless {
+
+namespace {
+template <class T>
+std::optional<T> parseWhole(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+std::optional<double> parseFinite(std::string_view text) {
+  auto v = parseWhole<double>(text);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+std::optional<float> parseFiniteFloat(std::string_view text) {
+  auto v = parseWhole<float>(text);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+std::optional<unsigned long long> parseUnsigned(std::string_view text) {
+  return parseWhole<unsigned long long>(text);
+}
+
+}  // namespace kelso::headless

@@ -1,0 +1,131 @@
+#include "app/headless/options.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <set>
+#include <string_view>
+
+#include "app/headless/numbers.h"
+#include "engine/environment.h"
+
+namespace kelso::headless {
+
+namespace {
+
+using Setter = void (*)(Options&, const std::string& value);
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view valueHint;  // empty: a flag without a value
+  Setter set;
+};
+
+[[noreturn]] void badValue(std::string_view option, const std::string& value, std::string_view expected) {
+  throw OptionError("option " + std::string(option) + ": bad value \"" + value + "\": expected " + std::string(expected));
+}
+
+void requireText(std::string_view option, const std::string& value) {
+  if (value.empty()) badValue(option, value, "a non-empty value");
+}
+
+constexpr std::array<OptionSpec, 11> kOptions = {{
+    {"--headless", "", [](Options& o, const std::string&) { o.headless = true; }},
+    {"--help", "", [](Options& o, const std::string&) { o.help = true; }},
+    {"--scene", "NAME",
+     [](Options& o, const std::string& v) {
+       requireText("--scene", v);
+       o.scene = v;
+     }},
+    {"--seconds", "S",
+     [](Options& o, const std::string& v) {
+       auto s = parseFinite(v);
+       if (!s || *s < 0 || *s > kMaxSeconds) badValue("--seconds", v, "a number of seconds from 0 to 1000000");
+       o.seconds = *s;
+     }},
+    {"--script", "FILE",
+     [](Options& o, const std::string& v) {
+       requireText("--script", v);
+       o.scriptPath = v;
+     }},
+    {"--seed", "N",
+     [](Options& o, const std::string& v) {
+       auto n = parseUnsigned(v);
+       if (!n) badValue("--seed", v, "a whole number from 0 to 18446744073709551615");
+       o.seed = *n;
+     }},
+    {"--prefs", "DIR",
+     [](Options& o, const std::string& v) {
+       requireText("--prefs", v);
+       o.prefsDir = v;
+     }},
+    {"--lang", "ja|en",
+     [](Options& o, const std::string& v) {
+       auto l = parseLanguage(v);
+       if (!l) badValue("--lang", v, "ja or en");
+       o.language = *l;
+     }},
+    {"--date", "MM-DD",
+     [](Options& o, const std::string& v) {
+       auto d = parseDate(v);
+       if (!d) badValue("--date", v, "a date MM-DD such as 04-01");
+       o.date = *d;
+     }},
+    {"--state", "FILE",
+     [](Options& o, const std::string& v) {
+       requireText("--state", v);
+       o.statePath = v;
+     }},
+    {"--dump", "FILE",
+     [](Options& o, const std::string& v) {
+       requireText("--dump", v);
+       o.dumpPath = v;
+     }},
+}};
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+  Options opts;
+  std::set<std::string_view> seen;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    size_t eq = arg.find('=');
+    std::string_view name = std::string_view(arg).substr(0, arg.rfind("--", 0) == 0 ? eq : std::string::npos);
+    auto spec = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& s) { return s.name == name; });
+    if (spec == kOptions.end()) {
+      if (arg.rfind("-", 0) == 0) throw OptionError("unknown option " + std::string(name) + " (see --help)");
+      throw OptionError("unexpected argument \"" + arg + "\" (options start with --; see --help)");
+    }
+    if (!seen.insert(spec->name).second) throw OptionError("option " + std::string(spec->name) + " is given twice");
+    std::string value;
+    if (spec->valueHint.empty()) {
+      if (eq != std::string::npos) throw OptionError("option " + std::string(spec->name) + " takes no value");
+    } else if (eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+    } else {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+        throw OptionError("option " + std::string(spec->name) + " needs a value " + std::string(spec->valueHint));
+      value = args[++i];
+    }
+    spec->set(opts, value);
+  }
+  if (opts.headless && !opts.help && opts.scene.empty()) throw OptionError("option --scene NAME is required with --headless");
+  return opts;
+}
+
+std::string usage() {
+  std::string text =
+      "usage: kelso --headless --scene NAME [options]\n       kelso [options]   (until the window exists: the new-game demo)\noptions:";
+  for (const OptionSpec& s : kOptions) {
+    text += "\n  ";
+    text += s.name;
+    if (!s.valueHint.empty()) {
+      text += " ";
+      text += s.valueHint;
+    }
+  }
+  return text + "\n";
+}
+
+}  // namespace kelso::headless
