@@ -454,6 +454,19 @@ bool withHandlerOwner(const ObjectIndex& index, const std::string& handler, Fn&&
 }
 }  // namespace
 
+bool Engine::callHandlerOn(GameObject target, const std::string& handler) {
+  ObjectRecord* r = target.record();
+  if (!r || !target.active()) return false;
+  for (size_t b = 0; b < r->classes.size(); ++b) {
+    auto it = r->classes[b]->handlers.find(handler);
+    if (it == r->classes[b]->handlers.end()) continue;
+    auto call = it->second;
+    call(*r->behaviours[b]);
+    return true;
+  }
+  return false;
+}
+
 bool Engine::hasHandler(const std::string& handler) const {
   return withHandlerOwner(*index_, handler, [](const auto&, Behaviour&) {});
 }

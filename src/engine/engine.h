@@ -74,6 +74,11 @@ class Engine final : public World {
   void pressHandler(const std::string& handler);
   // Whether callHandler would find a behaviour that owns the handler.
   bool hasHandler(const std::string& handler) const;
+  // Runs the handler on the first behaviour of `target` that has it (a button bound to a named
+  // object); false if none of its behaviours has it.
+  bool callHandlerOn(GameObject target, const std::string& handler);
+  // Texts shown to the player that load after this are in `lang` (the window's language switch).
+  void setLanguage(Language lang) { language_ = lang; }
   // A solid contact or trigger entry between two objects, both sides' handlers, at once.
   void simulateContact(GameObject a, GameObject b, bool trigger);
   double time() const { return time_; }

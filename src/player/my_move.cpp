@@ -1,5 +1,7 @@
 #include "player/my_move.h"
 
+#include "player/register_player.h"
+
 #include "state/names.h"
 #include "state/saved_record.h"
 
@@ -47,8 +49,9 @@ GameObject MyMove::Need(const std::string& name) {
 }
 
 void MyMove::registerClass(ClassRegistry& reg) {
-  reg.add<MyMove>("MyMove")
-      .startFirst()
+  auto cls = reg.add<MyMove>("MyMove");
+  registerMovementHandlers(cls);
+  cls.startFirst()
       .field("pubMoney", &MyMove::pubMoney)
       .field("Graviga", &MyMove::Graviga)
       .field("spanSWD", &MyMove::spanSWD)

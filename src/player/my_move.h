@@ -122,6 +122,20 @@ class MyMove : public Behaviour {
   void RefreshHud();
   // The swordsman's room cell into itiX, itiY, itiZ.
   void ComputeCell();
+  // Widget and object steps that the contacts and the restoration share (world/hud.cpp).
+  // fn = hp / maxhp on the gauge "hpgage", without the text.
+  void SetGauge();
+  // The item panel "UItem<slot>" shown at (1, 1, 1) or hidden at zero.
+  void SetItemPanel(int slot, bool shown);
+  // MatChange[entry] on the image of the item panel "UItem<slot>".
+  void SetPanelMaterial(int slot, int entry);
+  // ImgChange[entry] on the image of a button ("BTmagic", "BTshowd").
+  void SetButtonPicture(const char* button, int entry);
+  // Moves the named scene object to a fixed place: a way opened, or a thing out of play.
+  void MoveObject(const char* name, const Vec3& to);
+  // Start-up step 5: the ointment counter of the shops is out of play while one is held
+  // (player/restore.cpp).
+  void RestoreOintmentCounter();
 
   // --- Start-up pieces.
   // Makes the scene match the progress record: item panels, panel materials, counters, treasures.

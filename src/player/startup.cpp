@@ -130,6 +130,7 @@ void MyMove::start() {
   // 5. The ointment is the selected magic when held (the bomb, below, wins over it).
   magicSelct = 0;
   if (Item[0] == 2) magicSelct = 1;
+  RestoreOintmentCounter();
   if (Item[1] == 2) magicSelct = 2;
 
   // 6. HUD. The gauge keeps its scene length until the hit points next change.
@@ -189,12 +190,6 @@ void MyMove::start() {
 
   // 16.
   PlaceByEntryCode();
-}
-
-void MyMove::RestoreScene() {
-  // The collected items, counters and treasures are put right by the field-scene work; it also
-  // takes away the ointment counter of areas 1 and 6, since nothing earlier in the start-up
-  // looks at it.
 }
 
 void MyMove::HideHud() {

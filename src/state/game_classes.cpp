@@ -1,13 +1,19 @@
 #include "state/game_classes.h"
 
+#include "area/register_area.h"
 #include "player/auto_destroy.h"
 #include "player/my_move.h"
+#include "player/register_player.h"
+#include "world/register_world.h"
 
 namespace kelso {
 
 void registerGameClasses(ClassRegistry& reg) {
   MyMove::registerClass(reg);
   AutoDestroy::registerClass(reg);
+  registerPlayerClasses(reg);
+  registerWorldClasses(reg);
+  registerAreaClasses(reg);
 }
 
 }  // namespace kelso

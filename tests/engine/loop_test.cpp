@@ -75,3 +75,21 @@ TEST_F(EngineTest, InactiveObjectsStartWhenActivated) {
 
 }  // namespace
 }  // namespace kelso::testing
+
+namespace kelso::testing {
+namespace {
+
+TEST_F(EngineTest, HandlerOnANamedTargetRunsOnlyThere) {
+  engine.loadSceneText(R"({"objects": [{"name": "first", "behaviours": [{"class": "Probe"}]},
+                                       {"name": "second", "behaviours": [{"class": "Probe"}]}]})",
+                       "S");
+  engine.frame(0.001f);
+  trace().clear();
+  EXPECT_TRUE(engine.callHandlerOn(engine.find("second"), "Poke"));
+  EXPECT_FALSE(engine.callHandlerOn(engine.find("second"), "Nobody"));
+  EXPECT_FALSE(engine.callHandlerOn({}, "Poke"));
+  EXPECT_EQ(trace(), (std::vector<std::string>{"second:Poke"}));
+}
+
+}  // namespace
+}  // namespace kelso::testing

@@ -1,0 +1,180 @@
+// The director's start-up: the progress copies, the area's music, the initial room, the room
+// tables of the area, the placements that follow progress and the daily visitor.
+#include "area/main_r.h"
+
+#include <exception>
+#include <iterator>
+
+#include "player/my_move.h"
+#include "state/names.h"
+
+namespace kelso {
+namespace {
+
+constexpr char kDayKey[] = "SVday";
+constexpr int kNoDayStored = 9999;  // no day value equals it, so a first run shows the visitor
+constexpr float kVisitorTurn = 90;
+
+}  // namespace
+
+void MainR::start() {
+  animator = animatorSource.animator();
+
+  // 1. The director reads the progress record once, here, and never writes it.
+  ReciveAria = MyMove::SendAriaNum();
+  ReciveBomFLG = MyMove::SendBomFLG();
+  ReciveKeyFLG = MyMove::SendKey();
+  ReciveCurFLG = MyMove::SendCur();
+  ReciveWatFLG = MyMove::SendWat();
+  ReciveFirFLG = MyMove::SendFire();
+  ReciveSpdFLG = MyMove::SendSpd();
+  ReciveTrnFLG = MyMove::SendTrans();
+  // 2.
+  world().log("ReciveAria=" + std::to_string(ReciveAria));
+  // 3.
+  sources_ = gameObject().audioSources();
+  // 4.
+  ninja = world().find(names::kSwordsman);
+  if (!ninja) world().log("MainR: scene \"" + world().sceneName() + "\" has no object \"" + names::kSwordsman + "\"");
+  // 5. A sum, not a date code: different dates share a value.
+  now = world().today();
+  todays = now.month + now.day;
+
+  // 6. Area numbers without a field (the ending, the game over) fill nothing and start no music.
+  const AreaStartRow* area = areaStart(ReciveAria);
+  if (!area) return;
+  if (area->backgroundSource != kNoSource) {
+    if (AudioSource* s = Source(area->backgroundSource)) {
+      sounds[static_cast<size_t>(area->backgroundSource)] = s;
+      s->play();
+    }
+  }
+  mxBox = area->initialRoom.x;
+  myBox = area->initialRoom.y;
+  mzBox = area->initialRoom.z;
+  FillRoomTables();
+  ApplyExtraPlacements(ExtraPlacementRow::When::BeforeVisitor);
+  if (area->hasVisitor) DailyVisitor(area->visitorPosition);
+  ApplyExtraPlacements(ExtraPlacementRow::When::AfterVisitor);
+}
+
+void MainR::FillRoomTables() {
+  for (const EnemyRoomRow& r : enemyRoomRows()) {
+    if (r.area != ReciveAria) continue;
+    TemplateRef* enemy = Eput.find(r.cell);
+    if (!enemy) continue;  // the level data lies inside the grid; a test keeps it so
+    *enemy = slotTemplate(r.slot);
+    *Ekaz.find(r.cell) = r.count;
+  }
+  for (const PlacedRow& r : placedRows())
+    if (r.area == ReciveAria) SetTownsperson(r.cell, r.slot, r.position);
+}
+
+void MainR::SetTownsperson(const Cell& cell, TemplateSlot slot, const Vec3& where) {
+  TemplateRef* t = Hput.find(cell);
+  if (!t) return;
+  *t = slotTemplate(slot);
+  *hposX.find(cell) = where.x;
+  *hposY.find(cell) = where.y;
+  *hposZ.find(cell) = where.z;
+}
+
+void MainR::ApplyExtraPlacements(ExtraPlacementRow::When when) {
+  for (const ExtraPlacementRow& r : extraPlacementRows()) {
+    if (r.area != ReciveAria || r.when != when || progressCopy(r.copy) != r.value) continue;
+    if (r.kind == ExtraPlacementRow::Kind::Townsperson) {
+      SetTownsperson(r.cell, r.slot, r.position);
+      continue;
+    }
+    hogeTora = world().find(r.objectName);
+    if (!hogeTora) world().log("MainR: scene \"" + world().sceneName() + "\" has no object \"" + r.objectName + "\"");
+    hogeTora.setPosition(r.position);
+  }
+}
+
+void MainR::DailyVisitor(const Vec3& where) {
+  Ldays = world().prefs().getInt(kDayKey, kNoDayStored);
+  world().log("todays=" + std::to_string(todays));
+  world().log("Ldays=" + std::to_string(Ldays));
+  if (todays == Ldays) return;
+  // A scene without the visitor's template shows nobody, so the day's visit is not used up.
+  if (!PHhat) return;
+  world().spawn(PHhat, where, Quat::yaw(kVisitorTurn));
+  try {
+    world().prefs().setInt(kDayKey, todays);
+  } catch (const std::exception& e) {
+    // The visitor simply comes again on the next start; the stored game is untouched.
+    world().log(std::string("MainR: could not store \"") + kDayKey + "\": " + e.what());
+  }
+}
+
+AudioSource* MainR::Source(int k) {
+  if (k >= 0 && static_cast<size_t>(k) < sources_.size()) return sources_[static_cast<size_t>(k)];
+  world().log("MainR: the director of scene \"" + world().sceneName() + "\" has no audio source " + std::to_string(k));
+  return nullptr;
+}
+
+MainR::Room MainR::room(const Cell& cell) const {
+  if (!inGrid(cell)) return {};
+  return {Eput.get(cell), Ekaz.get(cell), Edead.get(cell), Hput.get(cell), {hposX.get(cell), hposY.get(cell), hposZ.get(cell)}};
+}
+
+int MainR::progressCopy(ProgressCopy which) const {
+  // In the order of ProgressCopy.
+  static constexpr int MainR::*kCopies[] = {&MainR::ReciveBomFLG, &MainR::ReciveKeyFLG, &MainR::ReciveCurFLG, &MainR::ReciveWatFLG,
+                                            &MainR::ReciveFirFLG, &MainR::ReciveSpdFLG, &MainR::ReciveTrnFLG};
+  return this->*kCopies[static_cast<size_t>(which)];
+}
+
+const TemplateRef& MainR::slotTemplate(TemplateSlot s) const {
+  static const TemplateRef kEmpty;
+  if (int k = extraIndex(s); k >= 0) return PrefEobj[static_cast<size_t>(k)];
+  // In the order of TemplateSlot, up to the extra list.
+  static constexpr TemplateRef MainR::*kNamed[] = {
+      nullptr,           &MainR::PrefSlimG,  &MainR::PrefWood, &MainR::PrefKinoko, &MainR::PrefKiman, &MainR::PrefMoon, &MainR::PrefHuwa,
+      &MainR::PrefTonbo, &MainR::PrefTyou,   &MainR::PrefToge, &MainR::PrefTeru,   &MainR::PrefBazz,  &MainR::PrefWind, &MainR::PrefSasori,
+      &MainR::PrefCobra, &MainR::PrefHaniwa, &MainR::PrefUfo,  &MainR::PrefGolem,  &MainR::PHziziy,   &MainR::PHakindo, &MainR::PHbaba,
+      &MainR::PHboy,     &MainR::PHkuro,     &MainR::PHpink,   &MainR::PHhat,      &MainR::PHkensi,   &MainR::PHnars,
+  };
+  static_assert(std::size(kNamed) == static_cast<size_t>(TemplateSlot::Eobj0));
+  const auto idx = static_cast<size_t>(s);
+  if (idx >= std::size(kNamed) || !kNamed[idx]) return kEmpty;
+  return this->*kNamed[idx];
+}
+
+void MainR::registerClass(ClassRegistry& reg) {
+  reg.add<MainR>("MainR")
+      .field("animator", &MainR::animatorSource)
+      .field("hogeCam", &MainR::hogeCam)
+      .field("PrefSlimG", &MainR::PrefSlimG)
+      .field("PrefWood", &MainR::PrefWood)
+      .field("PrefKinoko", &MainR::PrefKinoko)
+      .field("PrefKiman", &MainR::PrefKiman)
+      .field("PrefMoon", &MainR::PrefMoon)
+      .field("PrefHuwa", &MainR::PrefHuwa)
+      .field("PrefTonbo", &MainR::PrefTonbo)
+      .field("PrefTyou", &MainR::PrefTyou)
+      .field("PrefToge", &MainR::PrefToge)
+      .field("PrefTeru", &MainR::PrefTeru)
+      .field("PrefBazz", &MainR::PrefBazz)
+      .field("PrefWind", &MainR::PrefWind)
+      .field("PrefSasori", &MainR::PrefSasori)
+      .field("PrefCobra", &MainR::PrefCobra)
+      .field("PrefHaniwa", &MainR::PrefHaniwa)
+      .field("PrefUfo", &MainR::PrefUfo)
+      .field("PrefGolem", &MainR::PrefGolem)
+      .field("PrefEobj", &MainR::PrefEobj)
+      .field("PrefDamy", &MainR::PrefDamy)
+      .field("PHziziy", &MainR::PHziziy)
+      .field("PHakindo", &MainR::PHakindo)
+      .field("PHbaba", &MainR::PHbaba)
+      .field("PHboy", &MainR::PHboy)
+      .field("PHkuro", &MainR::PHkuro)
+      .field("PHpink", &MainR::PHpink)
+      .field("PHhat", &MainR::PHhat)
+      .field("PHkensi", &MainR::PHkensi)
+      .field("PHnars", &MainR::PHnars)
+      .field("PreLock", &MainR::PreLock);
+}
+
+}  // namespace kelso

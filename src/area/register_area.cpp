@@ -1,0 +1,11 @@
+#include "area/register_area.h"
+
+#include "area/main_r.h"
+
+namespace kelso {
+
+void registerAreaClasses(ClassRegistry& reg) {
+  MainR::registerClass(reg);
+}
+
+}  // namespace kelso
