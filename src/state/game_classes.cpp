@@ -1,6 +1,7 @@
 #include "state/game_classes.h"
 
 #include "area/register_area.h"
+#include "enemies/register_enemies.h"
 #include "player/auto_destroy.h"
 #include "player/my_move.h"
 #include "player/register_player.h"
@@ -14,6 +15,7 @@ void registerGameClasses(ClassRegistry& reg) {
   registerPlayerClasses(reg);
   registerWorldClasses(reg);
   registerAreaClasses(reg);
+  registerEnemyClasses(reg);
 }
 
 }  // namespace kelso

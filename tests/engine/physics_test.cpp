@@ -359,3 +359,29 @@ TEST(Physics, SameInputsGiveSameRun) {
 
 }  // namespace
 }  // namespace kelso
+
+namespace kelso {
+namespace {
+
+// Very high drag slows a pushed body hard but never wipes its velocity in one step.
+TEST(PhysicsDrag, HighDragNeverStopsABodyDead) {
+  PhysicsWorld world;
+  ObjectRecord rec;
+  rec.live = true;
+  RigidBodySettings s;
+  s.useGravity = false;
+  s.drag = 40;
+  RigidBody rb(s);
+  Collider c;
+  c.shape = ColliderShape::Sphere;
+  PhysicsBody* body = world.addBody(GameObject(&rec, rec.gen), 1, {c}, &rb, {0, 10, 0}, {}, Vec3::one());
+  ASSERT_NE(body, nullptr);
+  rb.setVelocity({10, 0, 0});
+  std::vector<ContactEvent> events;
+  world.step(0.02f, events);
+  EXPECT_GT(rb.velocity().x, 0.1f);
+  EXPECT_LT(rb.velocity().x, 10.0f);
+}
+
+}  // namespace
+}  // namespace kelso

@@ -1,5 +1,6 @@
 // The swordsman's start-up in the field scenes: strength of the area, HUD, buttons, the two
 // special areas, the entry placement and the advertising set-up.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +49,10 @@ TEST_F(StartUp, HudShowsTheRecordAndTheGaugeKeepsItsLength) {
   EXPECT_EQ(MyMove::AdFlg, 0);
   EXPECT_EQ(swordsman().mojimoji, obj(names::kStatusText).text());
   EXPECT_EQ(swordsman().animatorz, swordsmanObject().animator());
-  // The five lines, the area line read before the placement takes the code.
-  std::vector<std::string> lines(log.end() - 5, log.end());
-  EXPECT_EQ(lines, (std::vector<std::string>{"itiX0", "itiY0", "itiZ0", "Aria2", "AriaMove0"}));
+  // The five lines in a row, the area line read before the placement takes the code; the
+  // director's lines follow them.
+  const std::vector<std::string> five{"itiX0", "itiY0", "itiZ0", "Aria2", "AriaMove0"};
+  EXPECT_NE(std::search(log.begin(), log.end(), five.begin(), five.end()), log.end());
 }
 
 TEST_F(StartUp, MagicAndSwordButtons) {

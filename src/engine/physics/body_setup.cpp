@@ -58,7 +58,10 @@ std::unique_ptr<btCollisionShape> makeChild(const Collider& c, const Vec3& s) {
 }
 
 float dampingFor(float drag) {
-  return drag > 0 ? 1 - std::exp(-drag) : 0;
+  // Bullet keeps damping as a float: past drag ~16.6 it would round to 1 and stop the body dead
+  // every step, so it stays at the largest value below 1 (drag above that acts as ~16.6).
+  constexpr float kMaxDamping = 1.0f - 1.0f / (1 << 24);
+  return drag > 0 ? std::min(kMaxDamping, static_cast<float>(1.0 - std::exp(-static_cast<double>(drag)))) : 0;
 }
 
 const RigidBodySettings& settingsOf(const PhysicsBody& b) {

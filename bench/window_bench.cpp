@@ -1,0 +1,38 @@
+// Drawing area 1 at 1280 x 720: the world, the HUD and a frame of game time, on whatever
+// OpenGL the display offers (Mesa's software renderer under Xvfb with LIBGL_ALWAYS_SOFTWARE=1).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/window/front_end.h"
+#include "app/window/gl_target.h"
+#include "app/window/sdl_window.h"
+
+namespace {
+
+void BM_DrawAreaOne(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("needs a display: run under Xvfb (xvfb-run -s '-screen 0 1280x720x24' build/kelso-bench)");
+    return;
+  }
+  using namespace kelso::window;
+  const int w = 1280, h = 720;
+  SdlWindow win(w, h, true, false);
+  FrontEndArgs args;
+  args.engine.prefsDir = std::filesystem::temp_directory_path() / "kelso-window-bench";
+  args.scene = "MainField1";
+  args.sound = false;
+  FrontEnd fe(std::move(args));
+  GlTarget target(w, h);
+  target.bind();
+  for (auto _ : state) {
+    fe.advance(1.0f / 60);
+    fe.render(w, h);
+    glFinish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawAreaOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

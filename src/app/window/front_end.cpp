@@ -1,0 +1,277 @@
+#include "app/window/front_end.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "app/window/input_map.h"
+#include "engine/prefs/storage_error.h"
+#include "state/names.h"
+
+namespace kelso::window {
+
+namespace {
+
+constexpr char kSavedRecordKey[] = "svItmTre";  // what Continue loads
+constexpr char kContinueHandler[] = "LoadR";
+constexpr float kVolumeStep = 0.1f;
+// Focus stops of the pause menu (indices into pauseItems()).
+constexpr int kPauseStops[] = {0, 1, 3, 5};
+
+GameObject canvasOf(Engine& engine) {
+  return engine.find("Canvas");
+}
+
+}  // namespace
+
+FrontEnd::FrontEnd(FrontEndArgs args, std::optional<ScriptPlayer> script)
+    : args_(std::move(args)),
+      game_(makeGameEngine(args_.engine)),
+      script_(std::move(script)),
+      world_(meshes_),
+      ui_(meshes_, fonts_),
+      sound_(args_.sound),
+      language_(args_.engine.language) {
+  for (const std::string& w : game_.prefs->warnings()) std::cerr << "kelso: " << w << "\n";
+  sound_.setVolume(args_.settings.settings.volume);
+  pause_.volume = args_.settings.settings.volume;
+  pause_.language = language_;
+  pause_.chosen = args_.settings.settings.language.value_or(language_);
+  game_.engine->loadSceneNow(args_.scene);
+  lastScene_ = game_.engine->sceneName();
+}
+
+bool FrontEnd::onTitle() const {
+  return game_.engine->sceneName() == names::kTitleScene;
+}
+
+bool FrontEnd::buttonEnabled(GameObject button) const {
+  for (const Button::Binding& b : button.button()->onClick)
+    if (b.handler == kContinueHandler && !game_.prefs->hasKey(kSavedRecordKey)) return false;
+  return true;
+}
+
+void FrontEnd::press(GameObject button) {
+  if (!button || !button.button()) return;
+  for (const Button::Binding& b : button.button()->onClick)
+    if (hasHandler(*game_.engine, b.handler)) game_.engine->pressHandler(b.handler);
+}
+
+std::vector<GameObject> FrontEnd::titleButtons(int width, int height) {
+  std::vector<GameObject> out;
+  UiFrame f = layoutCanvas(canvasOf(*game_.engine), CanvasMap::fit(width, height), [this](GameObject b) { return buttonEnabled(b); });
+  for (const ButtonItem& b : f.buttons)
+    if (b.enabled) out.push_back(b.object);
+  return out;
+}
+
+void FrontEnd::advance(float dt) {
+  if (paused_) return;
+  Engine& e = *game_.engine;
+  if (script_) script_->runDue(e, e.time());
+  e.frame(dt);
+  if (e.sceneName() != lastScene_) {
+    lastScene_ = e.sceneName();
+    sound_.stopAll();
+    titleFocus_ = 0;
+    pressed_ = {};
+    pendingRelease_.clear();
+  }
+  sound_.update(e);
+}
+
+void FrontEnd::handle(const SDL_Event& e, int width, int height) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, width, height);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        pointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y), width, height);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        pointerUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y), width, height);
+      break;
+    case SDL_FINGERDOWN:
+      pointerDown(e.tfinger.x * width, e.tfinger.y * height, width, height);
+      break;
+    case SDL_FINGERUP:
+      pointerUp(e.tfinger.x * width, e.tfinger.y * height, width, height);
+      break;
+    default:
+      break;
+  }
+}
+
+void FrontEnd::pointerDown(float x, float y, int width, int height) {
+  const CanvasMap map = CanvasMap::fit(width, height);
+  if (game_.ads->showingUnit()) {
+    if (itemAt(adItems(language_, map), x, y)) game_.ads->closeAll();
+    return;
+  }
+  if (paused_) {
+    if (const MenuItem* item = itemAt(pauseItems(pause_, map), x, y)) pauseChoose(item->id, 0);
+    return;
+  }
+  UiFrame f = layoutCanvas(canvasOf(*game_.engine), map, [this](GameObject b) { return buttonEnabled(b); });
+  for (auto it = f.buttons.rbegin(); it != f.buttons.rend(); ++it) {
+    if (!it->rect.contains(x, y)) continue;
+    if (!it->enabled) return;
+    const auto& bindings = it->object.button()->onClick;
+    std::string release = bindings.empty() ? "" : releaseHandlerOf(bindings.front().handler);
+    if (!release.empty()) {
+      press(it->object);
+      pendingRelease_ = release;
+    } else {
+      pressed_ = it->object;
+    }
+    return;
+  }
+}
+
+void FrontEnd::pointerUp(float x, float y, int width, int height) {
+  if (!pendingRelease_.empty()) {
+    if (hasHandler(*game_.engine, pendingRelease_)) game_.engine->pressHandler(pendingRelease_);
+    pendingRelease_.clear();
+  }
+  GameObject b = pressed_;
+  pressed_ = {};
+  if (!b || paused_ || game_.ads->showingUnit()) return;
+  UiFrame f = layoutCanvas(canvasOf(*game_.engine), CanvasMap::fit(width, height), [this](GameObject o) { return buttonEnabled(o); });
+  for (const ButtonItem& item : f.buttons)
+    if (item.object == b && item.enabled && item.rect.contains(x, y)) press(b);
+}
+
+void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height) {
+  if (game_.ads->showingUnit()) {
+    if (down && !repeat && (k == SDLK_ESCAPE || k == SDLK_RETURN)) game_.ads->closeAll();
+    return;
+  }
+  if (paused_) {
+    if (down) pauseKey(k);
+    return;
+  }
+  if (k == SDLK_ESCAPE) {
+    if (down && !repeat) {
+      paused_ = true;
+      pause_.focus = 0;
+    }
+    return;
+  }
+  if (onTitle()) {
+    std::vector<GameObject> buttons = titleButtons(width, height);
+    if (!down || buttons.empty()) return;
+    const int n = static_cast<int>(buttons.size());
+    if (k == SDLK_UP) titleFocus_ = (titleFocus_ + n - 1) % n;
+    if (k == SDLK_DOWN) titleFocus_ = (titleFocus_ + 1) % n;
+    if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !repeat) press(buttons[static_cast<size_t>(std::min(titleFocus_, n - 1))]);
+    return;
+  }
+  const KeyAction* a = keyAction(k);
+  if (!a) return;
+  Engine& e = *game_.engine;
+  if (a->arrow) {
+    if (!repeat) e.setKey(*a->arrow, down);
+    return;
+  }
+  if (repeat) return;
+  if (down && !a->press.empty() && hasHandler(e, a->press)) e.pressHandler(a->press);
+  if (!down && !a->release.empty() && hasHandler(e, a->release)) e.pressHandler(a->release);
+  if (down && a->actionButton >= 0) {
+    std::vector<GameObject> shown = actionButtonsInView(e, width, height);
+    if (static_cast<size_t>(a->actionButton) < shown.size()) press(shown[static_cast<size_t>(a->actionButton)]);
+  }
+}
+
+void FrontEnd::pauseKey(SDL_Keycode k) {
+  const int stops = static_cast<int>(std::size(kPauseStops));
+  int at = static_cast<int>(std::find(std::begin(kPauseStops), std::end(kPauseStops), pause_.focus) - std::begin(kPauseStops));
+  if (at >= stops) at = 0;
+  switch (k) {
+    case SDLK_ESCAPE:
+      paused_ = false;
+      break;
+    case SDLK_UP:
+      pause_.focus = kPauseStops[(at + stops - 1) % stops];
+      break;
+    case SDLK_DOWN:
+      pause_.focus = kPauseStops[(at + 1) % stops];
+      break;
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+      pauseChoose(pause_.focus == 3 ? "volume" : pause_.focus == 1 ? "language" : "", k == SDLK_LEFT ? -1 : 1);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: {
+      static const char* ids[] = {"resume", "language", "", "volume", "", "quit"};
+      pauseChoose(ids[pause_.focus], 1);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// step: +1 or -1 for the keyboard's left and right, 0 for a click.
+void FrontEnd::pauseChoose(const std::string& id, int step) {
+  if (id == "resume") {
+    paused_ = false;
+  } else if (id == "quit") {
+    quit_ = true;
+  } else if (id == "language") {
+    pause_.chosen = pause_.chosen == Language::Japanese ? Language::English : Language::Japanese;
+    pause_.languagePending = pause_.chosen != language_;
+    args_.settings.settings.language = pause_.chosen;
+    saveSettings();
+  } else if (id == "volume" || id == "volume-down" || id == "volume-up") {
+    const int dir = id == "volume-down" ? -1 : id == "volume-up" ? 1 : (step == 0 ? 1 : step);
+    float v = std::round((pause_.volume + dir * kVolumeStep) * 10) / 10;
+    if (id == "volume" && step == 0 && v > 1.0f) v = 0;  // a click on the value cycles
+    pause_.volume = std::clamp(v, 0.0f, 1.0f);
+    sound_.setVolume(pause_.volume);
+    args_.settings.settings.volume = pause_.volume;
+    saveSettings();
+  }
+}
+
+void FrontEnd::saveSettings() {
+  try {
+    window::saveSettings(args_.settings);
+  } catch (const StorageError& e) {
+    std::cerr << "kelso: settings not saved: " << e.what() << "\n";
+  }
+}
+
+void FrontEnd::render(int width, int height) {
+  Engine& e = *game_.engine;
+  world_.draw(collectWorldShapes(e), sceneCamera(e), width, height);
+  const CanvasMap map = CanvasMap::fit(width, height);
+  ui_.begin(width, height);
+  UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });
+  if (onTitle()) drawTitle(ui_, language_, map);
+  ui_.draw(f);
+  if (onTitle()) {
+    std::vector<GameObject> buttons = titleButtons(width, height);
+    for (const ButtonItem& b : f.buttons)
+      if (!buttons.empty() && b.object == buttons[static_cast<size_t>(std::min<int>(titleFocus_, static_cast<int>(buttons.size()) - 1))])
+        drawFocus(ui_, b.rect, map.scale);
+  } else {
+    // The number key that presses each action button in view.
+    std::vector<GameObject> shown = actionButtonsInView(e, width, height);
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (const ButtonItem& b : f.buttons)
+        if (b.object == shown[i])
+          ui_.text(TextItem{std::to_string(i + 1), Color{1, 1, 0.6f, 1}, 22 * map.scale, b.rect.x + 8 * map.scale, b.rect.y + 4 * map.scale,
+                            0, false});
+  }
+  if (auto unit = game_.ads->showingUnit()) drawAdCard(ui_, language_, *unit, map, width, height);
+  if (paused_) drawPause(ui_, pause_, map, width, height);
+  ui_.end();
+}
+
+}  // namespace kelso::window

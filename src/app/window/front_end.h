@@ -1,0 +1,78 @@
+#pragma once
+// The game as a person plays it, without the window itself: the engine, its drawing, the
+// widgets' buttons, the keys, sound, the title, pause and advertisement screens. The window
+// loop (window_app.cpp) feeds it SDL events and frame times; screenshots and the benchmark
+// drive it the same way.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/window/game_engine.h"
+#include "app/window/meshes.h"
+#include "app/window/overlays.h"
+#include "app/window/script_player.h"
+#include "app/window/settings.h"
+#include "app/window/sound_player.h"
+#include "app/window/ui_renderer.h"
+#include "app/window/world_renderer.h"
+
+namespace kelso::window {
+
+struct FrontEndArgs {
+  EngineArgs engine;
+  std::string scene;
+  SettingsFile settings;
+  bool sound = true;
+};
+
+class FrontEnd {
+ public:
+  // Needs a current OpenGL 3.3 context. Throws what the engine's loading throws.
+  explicit FrontEnd(FrontEndArgs args, std::optional<ScriptPlayer> script = {});
+
+  // An SDL event, with the size of the drawable the pointer coordinates refer to.
+  void handle(const SDL_Event& e, int width, int height);
+  // One frame of game time (nothing advances while paused).
+  void advance(float dt);
+  void render(int width, int height);
+
+  bool quitRequested() const { return quit_; }
+  bool paused() const { return paused_; }
+  Engine& engine() { return *game_.engine; }
+  FilePrefStore& prefs() { return *game_.prefs; }
+
+ private:
+  void pointerDown(float x, float y, int width, int height);
+  void pointerUp(float x, float y, int width, int height);
+  void key(SDL_Keycode k, bool down, bool repeat, int width, int height);
+  void pauseKey(SDL_Keycode k);
+  void pauseChoose(const std::string& id, int step);
+  void press(GameObject button);
+  bool buttonEnabled(GameObject button) const;
+  std::vector<GameObject> titleButtons(int width, int height);
+  void saveSettings();
+  bool onTitle() const;
+
+  FrontEndArgs args_;
+  GameEngine game_;
+  std::optional<ScriptPlayer> script_;
+  MeshSet meshes_;
+  FontCache fonts_;
+  WorldRenderer world_;
+  UiRenderer ui_;
+  SoundPlayer sound_;
+  Language language_;  // the running engine's
+  std::string lastScene_;
+
+  bool paused_ = false;
+  bool quit_ = false;
+  PauseView pause_;
+  int titleFocus_ = 0;
+  // The button under the pointer at button-down, and the release it owes at button-up.
+  GameObject pressed_;
+  std::string pendingRelease_;
+};
+
+}  // namespace kelso::window

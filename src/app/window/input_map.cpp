@@ -1,0 +1,77 @@
+#include "app/window/input_map.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/window/widget_layout.h"
+#include "engine/engine.h"
+#include "state/names.h"
+
+namespace kelso::window {
+
+namespace {
+
+const std::map<SDL_Keycode, KeyAction>& keys() {
+  static const std::map<SDL_Keycode, KeyAction> table = {
+      {SDLK_LEFT, {Key::Left, "", "", -1}},
+      {SDLK_RIGHT, {Key::Right, "", "", -1}},
+      {SDLK_UP, {Key::Up, "", "", -1}},
+      {SDLK_DOWN, {Key::Down, "", "", -1}},
+      {SDLK_z, {{}, "ShowdOn", "", -1}},
+      {SDLK_x, {{}, "MagicOn", "MagicOff", -1}},
+      {SDLK_c, {{}, "BTsel", "", -1}},
+      {SDLK_1, {{}, "", "", 0}},
+      {SDLK_2, {{}, "", "", 1}},
+      {SDLK_3, {{}, "", "", 2}},
+      {SDLK_4, {{}, "", "", 3}},
+      {SDLK_5, {{}, "", "", 4}},
+      {SDLK_6, {{}, "", "", 5}},
+  };
+  return table;
+}
+
+const std::map<std::string, std::string>& holds() {
+  static const std::map<std::string, std::string> table = {
+      {"Lon", "Loff"}, {"Ron", "Roff"}, {"Uon", "Uoff"}, {"Don", "Doff"}, {"MagicOn", "MagicOff"},
+  };
+  return table;
+}
+
+}  // namespace
+
+const KeyAction* keyAction(SDL_Keycode key) {
+  auto it = keys().find(key);
+  return it == keys().end() ? nullptr : &it->second;
+}
+
+std::string releaseHandlerOf(const std::string& press) {
+  auto it = holds().find(press);
+  return it == holds().end() ? std::string() : it->second;
+}
+
+bool hasHandler(Engine& engine, const std::string& handler) {
+  for (GameObject obj : engine.allObjects()) {
+    if (!obj.active()) continue;
+    for (Behaviour* b : obj.behaviours()) {
+      const ClassInfo* info = engine.classes().find(b->className());
+      if (info && info->handlers.count(handler)) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<GameObject> actionButtonsInView(Engine& engine, int screenW, int screenH) {
+  const CanvasMap map = CanvasMap::fit(screenW, screenH);
+  std::vector<std::pair<float, GameObject>> shown;
+  for (int i = 0; i < names::kActionButtonCount; ++i) {
+    GameObject b = engine.find(names::actionButton(i));
+    if (b && b.button() && widgetVisible(b, map, screenW, screenH)) shown.push_back({-b.position().y, b});
+  }
+  // World positions of widgets follow the same tree as the layout, so y orders them on screen.
+  std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<GameObject> out;
+  for (auto& [y, b] : shown) out.push_back(b);
+  return out;
+}
+
+}  // namespace kelso::window

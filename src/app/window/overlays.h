@@ -1,0 +1,39 @@
+#pragma once
+// The front end's own screens over the game: the drawn title, the pause menu and the
+// advertisement card. Each is laid out on the 1280 x 720 canvas and answers clicks by item.
+#include <string>
+#include <vector>
+
+#include "app/window/ui_renderer.h"
+#include "platform/services.h"
+
+namespace kelso::window {
+
+struct MenuItem {
+  std::string id;  // "resume", "language", "volume-down", "volume-up", "quit", "close-ad"
+  std::string label;
+  Rect rect;  // screen pixels
+};
+
+struct PauseView {
+  Language language = Language::English;  // the language of the menu's own words
+  Language chosen = Language::English;    // the language setting
+  bool languagePending = false;           // chosen differs from the running game's
+  float volume = 0.8f;
+  int focus = 0;
+};
+
+std::vector<MenuItem> pauseItems(const PauseView& v, const CanvasMap& map);
+void drawPause(UiRenderer& ui, const PauseView& v, const CanvasMap& map, int w, int h);
+
+std::vector<MenuItem> adItems(Language lang, const CanvasMap& map);
+void drawAdCard(UiRenderer& ui, Language lang, const std::string& unit, const CanvasMap& map, int w, int h);
+
+void drawTitle(UiRenderer& ui, Language lang, const CanvasMap& map);
+// A rim around the item that the keyboard would press.
+void drawFocus(UiRenderer& ui, const Rect& r, float scale);
+
+// The item under a point, or null.
+const MenuItem* itemAt(const std::vector<MenuItem>& items, float x, float y);
+
+}  // namespace kelso::window

@@ -1,0 +1,28 @@
+#pragma once
+// What the scenes' sprite and material ids look like on screen: no picture files, each id is a
+// drawn panel with a size, a colour, an outline shape and an optional glyph.
+#include <string>
+
+#include "platform/resources.h"
+
+namespace kelso::window {
+
+enum class PanelShape { Rect, Round, Circle, Diamond };
+
+struct SpriteLook {
+  float width = 64, height = 64;  // pixels of the 1280 x 720 canvas at scale 1
+  Color color{0.8f, 0.8f, 0.8f, 1};
+  PanelShape shape = PanelShape::Round;
+  std::string glyph;       // drawn in the middle, UTF-8; empty for none
+  bool leftPivot = false;  // gauges shrink toward their left end
+};
+
+// Unknown ids get a grey panel, so a new sprite shows up rather than vanishing.
+const SpriteLook& spriteLook(const std::string& id);
+// A material replaces the panel's colour; empty or unknown ids keep it.
+const Color* materialColor(const std::string& id);
+
+// The colour of an object drawn in the world without a colour of its own, by tag.
+Color tagColor(const std::string& tag);
+
+}  // namespace kelso::window

@@ -1,0 +1,184 @@
+#include "app/window/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace kelso::window {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform vec2 uScreen;
+uniform vec4 uRect;
+out vec2 vUv;
+void main() {
+  vUv = aPos.xy;
+  vec2 px = uRect.xy + aPos.xy * uRect.zw;
+  gl_Position = vec4(px.x / uScreen.x * 2.0 - 1.0, 1.0 - px.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Mode 0: a panel of the given outline shape with a darker rim; mode 1: a text texture.
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uRect;
+uniform vec4 uColor;
+uniform int uMode;
+uniform int uShape;
+uniform int uGrey;
+uniform float uScale;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  vec4 c = uColor;
+  if (uMode == 1) {
+    c *= texture(uTex, vUv);
+  } else {
+    vec2 half_ = uRect.zw * 0.5;
+    vec2 p = (vUv - 0.5) * uRect.zw;
+    float m = min(half_.x, half_.y);
+    float d;
+    if (uShape == 0) {
+      d = max(abs(p.x) - half_.x, abs(p.y) - half_.y);
+    } else if (uShape == 1) {
+      float r = min(m, 14.0 * uScale);
+      vec2 q = abs(p) - (half_ - vec2(r));
+      d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    } else if (uShape == 2) {
+      d = (length(p / half_) - 1.0) * m;
+    } else {
+      d = (abs(p.x) / half_.x + abs(p.y) / half_.y - 1.0) * m * 0.7;
+    }
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+    if (uShape != 0 && d > -3.0 * uScale) c.rgb *= 0.55;
+  }
+  if (uGrey == 1) c.rgb = vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))) * 0.6;
+  fragColor = c;
+}
+)";
+
+constexpr uint64_t kKeepUnusedFrames = 90;
+
+}  // namespace
+
+UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts) : meshes_(meshes), fonts_(fonts), program_(kVertex, kFragment, "ui") {
+  uScreen_ = program_.uniform("uScreen");
+  uRect_ = program_.uniform("uRect");
+  uColor_ = program_.uniform("uColor");
+  uMode_ = program_.uniform("uMode");
+  uShape_ = program_.uniform("uShape");
+  uGrey_ = program_.uniform("uGrey");
+  uScale_ = program_.uniform("uScale");
+}
+
+UiRenderer::~UiRenderer() {
+  for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
+}
+
+void UiRenderer::begin(int width, int height) {
+  width_ = width;
+  height_ = height;
+  ++frame_;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_.id());
+  glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
+  glUniform1f(uScale_, CanvasMap::fit(width, height).scale);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(program_.uniform("uTex"), 0);
+}
+
+void UiRenderer::end() {
+  glDisable(GL_BLEND);
+}
+
+void UiRenderer::quad(const Rect& r, const Color& c, int mode, int shape, bool greyed) {
+  glUniform4f(uRect_, r.x, r.y, r.w, r.h);
+  glUniform4f(uColor_, c.r, c.g, c.b, c.a);
+  glUniform1i(uMode_, mode);
+  glUniform1i(uShape_, shape);
+  glUniform1i(uGrey_, greyed ? 1 : 0);
+  meshes_.draw(MeshKind::Quad);
+}
+
+void UiRenderer::panel(const PanelItem& p) {
+  if (p.rect.w <= 0 || p.rect.h <= 0) return;
+  quad(p.rect, p.color, 0, static_cast<int>(p.shape), p.greyed);
+  if (!p.glyph.empty()) {
+    float px = std::min(p.rect.w, p.rect.h) * 0.45f;
+    text(TextItem{p.glyph, p.greyed ? Color{0.7f, 0.7f, 0.7f, 1} : Color::white(), px, p.rect.x + p.rect.w / 2, p.rect.y + p.rect.h / 2, 0,
+                  true});
+  }
+}
+
+const UiRenderer::Texture& UiRenderer::lineTexture(int px, const std::string& line) {
+  std::string key = std::to_string(px) + '\x1f' + line;
+  auto it = textures_.find(key);
+  if (it == textures_.end()) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.at(px), line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    Texture t;
+    t.w = rgba->w;
+    t.h = rgba->h;
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.w, t.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SDL_FreeSurface(rgba);
+    it = textures_.emplace(key, t).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second;
+}
+
+void UiRenderer::text(const TextItem& t) {
+  const int px = std::max(6, static_cast<int>(std::lround(t.px)));
+  TTF_Font* font = fonts_.at(px);
+  TextLayout layout = layoutText(font, t.text, static_cast<int>(t.wrap));
+  // A centred block keeps its lines flush left, as dialogue reads best.
+  float top = t.centred ? t.y - layout.height() / 2.0f : t.y;
+  float blockLeft = t.centred ? t.x - layout.width / 2.0f : t.x;
+  const float shadow = std::max(1.0f, px / 14.0f);
+  for (const TextLine& line : layout.lines) {
+    if (!line.text.empty()) {
+      const Texture& tex = lineTexture(px, line.text);
+      float left = layout.lines.size() == 1 && t.centred ? t.x - tex.w / 2.0f : blockLeft;
+      glBindTexture(GL_TEXTURE_2D, tex.id);
+      Rect r{std::round(left), std::round(top), static_cast<float>(tex.w), static_cast<float>(tex.h)};
+      quad(Rect{r.x + shadow, r.y + shadow, r.w, r.h}, Color{0, 0, 0, 0.6f * t.color.a}, 1, 0, false);
+      quad(r, t.color, 1, 0, false);
+    }
+    top += layout.lineHeight;
+  }
+}
+
+void UiRenderer::draw(const UiFrame& frame) {
+  for (const UiFrame::Item& item : frame.items) {
+    if (item.isText)
+      text(item.text);
+    else
+      panel(item.panel);
+  }
+}
+
+}  // namespace kelso::window

@@ -1,0 +1,50 @@
+#pragma once
+// Screen-space drawing: panels with a drawn outline shape, and text through SDL2_ttf turned
+// into textures (cached per line and size while they stay on screen).
+#include <map>
+#include <string>
+
+#include "app/window/fonts.h"
+#include "app/window/gl_shader.h"
+#include "app/window/meshes.h"
+#include "app/window/text_layout.h"
+#include "app/window/widget_layout.h"
+
+namespace kelso::window {
+
+class UiRenderer {
+ public:
+  UiRenderer(const MeshSet& meshes, FontCache& fonts);
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Starts a frame of the given size; drops text textures unused for a while.
+  void begin(int width, int height);
+  void panel(const PanelItem& p);
+  void fill(const Rect& r, const Color& c) { panel(PanelItem{r, c, PanelShape::Rect, "", false}); }
+  void text(const TextItem& t);
+  void draw(const UiFrame& frame);
+  void end();
+
+  FontCache& fonts() { return fonts_; }
+
+ private:
+  struct Texture {
+    GLuint id = 0;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+  };
+  const Texture& lineTexture(int px, const std::string& line);
+  void quad(const Rect& r, const Color& c, int mode, int shape, bool greyed);
+
+  const MeshSet& meshes_;
+  FontCache& fonts_;
+  GlProgram program_;
+  GLint uScreen_, uRect_, uColor_, uMode_, uShape_, uGrey_, uScale_;
+  int width_ = 0, height_ = 0;
+  uint64_t frame_ = 0;
+  std::map<std::string, Texture> textures_;
+};
+
+}  // namespace kelso::window

@@ -1,0 +1,35 @@
+#pragma once
+// The cobra: wanders in straight lines and, whenever the swordsman is within a band around its
+// row or column, turns toward him and slides at him faster. The charge leaves its direction
+// code as it was.
+#include "enemies/enemy_common.h"
+
+namespace kelso {
+
+class Ecobra : public EnemyBase {
+ public:
+  struct Stats {
+    float span = 3;
+    int ehp = 5;
+    float Espd = 0.04f;
+    float EspdR = 0.08f;
+    float rengeG = 1.3f;
+  };
+
+  void start() override;
+  void fixedUpdate() override;
+
+  bool charging() const { return moveSwitch == 1; }
+  float bandHalfWidth() const { return rengeG; }
+  float chargeSpeed() const { return EspdR; }
+  static void registerClass(ClassRegistry& reg);
+
+ private:
+  void onWall() override;
+
+  float EspdR = 0.08f;
+  float rengeG = 1.3f;
+  int moveSwitch = 0;
+};
+
+}  // namespace kelso

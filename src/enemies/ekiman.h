@@ -1,0 +1,36 @@
+#pragma once
+// The stalker: wanders in straight lines until the swordsman comes within its radius, then
+// glides straight at him, turned to face him. Its flying variants are hurt by fire alone.
+#include "enemies/enemy_common.h"
+
+namespace kelso {
+
+class Ekiman : public EnemyBase {
+ public:
+  struct Stats {
+    int ehp = 5;
+    float span = 3;
+    float Espd = 0.03f;
+    float EspdR = 0.02f;
+    int maai = 50;
+    int flyFLG = 0;
+  };
+
+  void start() override;
+  void fixedUpdate() override;
+
+  bool flying() const { return flyFLG == 2; }
+  int radiusSquared() const { return maai; }
+  float stalkSpeed() const { return EspdR; }
+  static void registerClass(ClassRegistry& reg);
+
+ private:
+  bool ignores(Weapon w) override;
+
+  float EspdR = 0.02f;
+  int maai = 50;
+  float kyorin = 0;
+  int flyFLG = 0;
+};
+
+}  // namespace kelso

@@ -1,0 +1,52 @@
+#pragma once
+// Slimes and their kin, told apart by area and copy name: the plain slime, the burst slime that
+// lunges after each turn, the turret, the shooting and bomb-dropping slimes, the rushers that go
+// wild when hit, the crab that drifts sideways facing one way, and the butterfly.
+#include "enemies/enemy_common.h"
+
+namespace kelso {
+
+class Eslme : public EnemyBase {
+ public:
+  enum Kind { Plain = 0, Burst = 1, Turret = 2, Shooter = 3, Rusher = 4, BombRusher = 5 };
+
+  // The values an area table sets.
+  struct Stats {
+    int ehp = 2;
+    float Espd = 0.03f;
+    float EspdR = 0.03f;
+    float span = 3;
+    float spanR = 0.25f;
+    float spanBox = 3;
+    int strongS = Plain;
+    int cnt = 40;
+  };
+
+  void start() override;
+  void fixedUpdate() override;
+
+  int rushCount() const { return moveSwitch; }
+  bool passesThrough() const { return passThrough_; }
+  static void registerClass(ClassRegistry& reg);
+
+ private:
+  void afterDamage() override;
+  void onWall() override;
+  void onSwordsman() override;
+  bool untouchable() const override { return passThrough_; }
+  bool isCrab() const;
+  void setCrabDrift();
+
+  float EspdR = 0.03f;
+  float spanR = 0.25f;
+  float spanBox = 3;
+  float kaniX = 0;
+  float kaniSpdX = 0.09f;
+  float kaniSpdZ = 0.03f;
+  int moveSwitch = 0;
+  int cnt = 40;
+  // Its collider would be a trigger volume: weapons, walls and the swordsman pass through it.
+  bool passThrough_ = false;
+};
+
+}  // namespace kelso

@@ -1,0 +1,92 @@
+#include "enemies/evazz.h"
+
+#include "platform/world.h"
+#include "state/names.h"
+
+namespace kelso {
+namespace {
+
+using Stats = Evazz::Stats;
+using Row = enemy::AreaRow<Stats>;
+
+constexpr Row kRows[] = {
+    {5, nullptr, {1, 0.01f, 0.05f, 8}},
+    {14, nullptr, {22, 0.08f, 0.15f, 8}},
+    {16, nullptr, {22, 0.08f, 0.15f, 8}},
+};
+
+// Own-axis moves of the eight-way codes, as signs of (spdX, spdZ).
+struct Move {
+  float x, z;
+};
+constexpr Move kMoves[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
+constexpr int kMoveCodes = 8;
+
+// A leg is drawn in the window just past one second; a leg whose window was stepped over
+// starts again after two.
+constexpr float kLegOpen = 1;
+constexpr float kLegClose = 1.05f;
+constexpr float kLegRestart = 2;
+
+}  // namespace
+
+void Evazz::start() {
+  captureCreation();
+  OBJninja = world().find(names::kSwordsman);
+  closeStopperInArea14();
+  Stats s;
+  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  ehp = s.ehp;
+  minSpd = s.minSpd;
+  maxSpd = s.maxSpd;
+  patRange = s.patRange;
+  delta = 0;
+  afterStartUp();
+}
+
+void Evazz::moveByCode() {
+  if (doPat < 0 || doPat >= kMoveCodes) return;
+  gameObject().translate({kMoves[doPat].x * spdX, 0, kMoves[doPat].z * spdZ});
+}
+
+void Evazz::fixedUpdate() {
+  delta += step();
+  if (kLegOpen < delta && delta < kLegClose) {
+    delta = 0;
+    Random& rnd = world().random();
+    doPat = rnd.range(0, patRange);
+    spdX = rnd.rangeF(minSpd, maxSpd);
+    spdZ = rnd.rangeF(minSpd, maxSpd);
+  }
+  moveByCode();
+  if (doPat >= kMoveCodes) {
+    spawnShot(gameObject().position() + Vec3{0, 3, -2}, 0);
+    doPat = 1;
+    delta = 0;
+  } else if (delta > kLegRestart) {
+    delta = 0;
+  }
+  limitBox();
+  tmpB = swordsmanPosition();
+  if (tmpB != gameObject().position()) gameObject().lookAt(tmpB);
+}
+
+void Evazz::die(Weapon /*w*/) {
+  beforeDeath();
+  if (ReciveAria == enemy::kStopperArea) {
+    world().log(enemy::enemyListLine(world()));
+    enemy::liftArea14StopperIfLast(world(), ReciveAria);
+  }
+  explodeAndDropCoin();
+}
+
+void Evazz::onWall() {
+  doPat = world().random().range(0, kMoveCodes);
+}
+
+void Evazz::registerClass(ClassRegistry& reg) {
+  auto b = reg.add<Evazz>("Evazz");
+  commonFields(b);
+}
+
+}  // namespace kelso
