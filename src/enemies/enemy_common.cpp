@@ -123,7 +123,6 @@ void EnemyBase::spawnShot(const Vec3& at, float yaw) {
 }
 
 void EnemyBase::onCollisionEnter(GameObject other) {
-  if (untouchable()) return;
   const std::string& tag = other.tag();
   auto weapon = [&](Weapon w, int damage) {
     if (!ignores(w)) standardHit(w, damage);

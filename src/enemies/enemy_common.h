@@ -123,8 +123,6 @@ class EnemyBase : public Behaviour {
   virtual void die(Weapon /*w*/) { standardDeath(); }
   virtual void onWall() { wallTurn(); }
   virtual void onSwordsman() {}
-  // Objects that pass through everything take no contacts at all.
-  virtual bool untouchable() const { return false; }
 
   int ReciveAria = 0;
   int ReciveSwLV = 1;

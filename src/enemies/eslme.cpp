@@ -71,7 +71,8 @@ void Eslme::start() {
     if (ReciveAria == area) {
       span = 3;
       if (butterfly) {
-        passThrough_ = true;
+        // Weapons, walls and the swordsman pass through it from now on.
+        gameObject().setColliderTrigger(0, true);
         ehp = 999;
         Espd = 0.02f;
       }

@@ -26,14 +26,12 @@ class Eslme : public EnemyBase {
   void fixedUpdate() override;
 
   int rushCount() const { return moveSwitch; }
-  bool passesThrough() const { return passThrough_; }
   static void registerClass(ClassRegistry& reg);
 
  private:
   void afterDamage() override;
   void onWall() override;
   void onSwordsman() override;
-  bool untouchable() const override { return passThrough_; }
   bool isCrab() const;
   void setCrabDrift();
 
@@ -45,8 +43,6 @@ class Eslme : public EnemyBase {
   float kaniSpdZ = 0.03f;
   int moveSwitch = 0;
   int cnt = 40;
-  // Its collider would be a trigger volume: weapons, walls and the swordsman pass through it.
-  bool passThrough_ = false;
 };
 
 }  // namespace kelso

@@ -248,6 +248,15 @@ void Engine::onPoseChanged(ObjectRecord* r) {
     }
 }
 
+void Engine::onCollidersChanged(ObjectRecord* r) {
+  // Without a body (inactive, or not joined yet) the new colliders are used when it joins.
+  if (!r->body) return;
+  std::vector<ContactEvent> ends;
+  removeBody(r, ends);
+  dispatch(ends);
+  addBodyIfNeeded(r);
+}
+
 void Engine::flushBodies() {
   // Logic never runs inside a step, so joining here is still between steps; doing it before
   // start-ups lets a start-up set a fresh body's velocity.

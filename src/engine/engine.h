@@ -117,6 +117,7 @@ class Engine final : public World {
   void onRetagged(ObjectRecord* r, const std::string& oldTag);
   void onActiveChanged(ObjectRecord* r);
   void onPoseChanged(ObjectRecord* r);
+  void onCollidersChanged(ObjectRecord* r);
 
  private:
   struct Pending;

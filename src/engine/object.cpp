@@ -30,16 +30,22 @@ Vec3 divEach(const Vec3& a, const Vec3& b) {
 }
 }  // namespace
 
-bool GameObject::alive() const { return rec_ && rec_->live && rec_->gen == gen_; }
+bool GameObject::alive() const {
+  return rec_ && rec_->live && rec_->gen == gen_;
+}
 
-const std::string& GameObject::name() const { return alive() ? rec_->name : kEmpty; }
+const std::string& GameObject::name() const {
+  return alive() ? rec_->name : kEmpty;
+}
 void GameObject::setName(const std::string& name) {
   if (!alive() || rec_->name == name) return;
   std::string old = std::move(rec_->name);
   rec_->name = name;
   rec_->engine->onRenamed(rec_, old);
 }
-const std::string& GameObject::tag() const { return alive() ? rec_->tag : kEmpty; }
+const std::string& GameObject::tag() const {
+  return alive() ? rec_->tag : kEmpty;
+}
 void GameObject::setTag(const std::string& tag) {
   if (!alive() || rec_->tag == tag) return;
   std::string old = std::move(rec_->tag);
@@ -51,15 +57,21 @@ bool GameObject::active() const {
     if (!r->activeSelf) return false;
   return alive();
 }
-bool GameObject::activeSelf() const { return alive() && rec_->activeSelf; }
+bool GameObject::activeSelf() const {
+  return alive() && rec_->activeSelf;
+}
 void GameObject::setActive(bool on) {
   if (!alive() || rec_->activeSelf == on) return;
   rec_->activeSelf = on;
   rec_->engine->onActiveChanged(rec_);
 }
-bool GameObject::removing() const { return alive() && rec_->removing; }
+bool GameObject::removing() const {
+  return alive() && rec_->removing;
+}
 
-Vec3 GameObject::position() const { return alive() ? worldPose(rec_).pos : Vec3{}; }
+Vec3 GameObject::position() const {
+  return alive() ? worldPose(rec_).pos : Vec3{};
+}
 void GameObject::setPosition(const Vec3& p) {
   if (!alive()) return;
   if (rec_->parent.alive()) {
@@ -70,33 +82,47 @@ void GameObject::setPosition(const Vec3& p) {
   }
   rec_->engine->onPoseChanged(rec_);
 }
-Vec3 GameObject::localPosition() const { return alive() ? rec_->localPos : Vec3{}; }
+Vec3 GameObject::localPosition() const {
+  return alive() ? rec_->localPos : Vec3{};
+}
 void GameObject::setLocalPosition(const Vec3& p) {
   if (!alive()) return;
   rec_->localPos = p;
   rec_->engine->onPoseChanged(rec_);
 }
-Quat GameObject::rotation() const { return alive() ? worldPose(rec_).rot : Quat{}; }
+Quat GameObject::rotation() const {
+  return alive() ? worldPose(rec_).rot : Quat{};
+}
 void GameObject::setRotation(const Quat& q) {
   if (!alive()) return;
   Quat n = q.normalized();
   rec_->localRot = rec_->parent.alive() ? (worldPose(rec_->parent.record()).rot.inverse() * n).normalized() : n;
   rec_->engine->onPoseChanged(rec_);
 }
-Quat GameObject::localRotation() const { return alive() ? rec_->localRot : Quat{}; }
+Quat GameObject::localRotation() const {
+  return alive() ? rec_->localRot : Quat{};
+}
 void GameObject::setLocalRotation(const Quat& q) {
   if (!alive()) return;
   rec_->localRot = q.normalized();
   rec_->engine->onPoseChanged(rec_);
 }
-Vec3 GameObject::localScale() const { return alive() ? rec_->localScale : Vec3{}; }
+Vec3 GameObject::localScale() const {
+  return alive() ? rec_->localScale : Vec3{};
+}
 void GameObject::setLocalScale(const Vec3& s) {
   if (alive()) rec_->localScale = s;
 }
 
-void GameObject::translate(const Vec3& local) { setPosition(position() + rotation() * local); }
-void GameObject::translateWorld(const Vec3& world) { setPosition(position() + world); }
-void GameObject::rotate(const Vec3& deg) { setRotation(Quat::euler(deg) * rotation()); }
+void GameObject::translate(const Vec3& local) {
+  setPosition(position() + rotation() * local);
+}
+void GameObject::translateWorld(const Vec3& world) {
+  setPosition(position() + world);
+}
+void GameObject::rotate(const Vec3& deg) {
+  setRotation(Quat::euler(deg) * rotation());
+}
 void GameObject::rotateAround(const Vec3& point, const Vec3& axis, float deg) {
   Quat q = Quat::angleAxis(deg, axis);
   Vec3 p = point + q * (position() - point);
@@ -111,7 +137,9 @@ void GameObject::lookAt(const Vec3& target, const Vec3& up) {
   setRotation(Quat::lookRotation(d, up));
 }
 
-GameObject GameObject::parent() const { return alive() ? rec_->parent : GameObject{}; }
+GameObject GameObject::parent() const {
+  return alive() ? rec_->parent : GameObject{};
+}
 void GameObject::setParent(GameObject parent, bool keepWorld) {
   if (!alive()) return;
   for (GameObject p = parent; p.alive(); p = p.parent())
@@ -152,16 +180,43 @@ GameObject GameObject::child(const std::string& name) const {
   return {};
 }
 
-RigidBody* GameObject::rigidBody() const { return alive() ? rec_->rigidBody.get() : nullptr; }
-Animator* GameObject::animator() const { return alive() ? rec_->animator.get() : nullptr; }
-const std::vector<AudioSource*>& GameObject::audioSources() const { return alive() ? rec_->audio : kNoAudio; }
-AudioSource* GameObject::audio() const { return alive() && !rec_->audio.empty() ? rec_->audio.front() : nullptr; }
-TextWidget* GameObject::text() const { return alive() ? rec_->text.get() : nullptr; }
-ImageWidget* GameObject::image() const { return alive() ? rec_->image.get() : nullptr; }
-Button* GameObject::button() const { return alive() ? rec_->button.get() : nullptr; }
-ParticleEffect* GameObject::particles() const { return alive() ? rec_->particles.get() : nullptr; }
-const std::vector<Collider>& GameObject::colliders() const { return alive() ? rec_->colliders : kNoColliders; }
-const std::vector<Behaviour*>& GameObject::behaviours() const { return alive() ? rec_->behaviours : kNoBehaviours; }
-uint64_t GameObject::serial() const { return alive() ? rec_->serial : 0; }
+RigidBody* GameObject::rigidBody() const {
+  return alive() ? rec_->rigidBody.get() : nullptr;
+}
+Animator* GameObject::animator() const {
+  return alive() ? rec_->animator.get() : nullptr;
+}
+const std::vector<AudioSource*>& GameObject::audioSources() const {
+  return alive() ? rec_->audio : kNoAudio;
+}
+AudioSource* GameObject::audio() const {
+  return alive() && !rec_->audio.empty() ? rec_->audio.front() : nullptr;
+}
+TextWidget* GameObject::text() const {
+  return alive() ? rec_->text.get() : nullptr;
+}
+ImageWidget* GameObject::image() const {
+  return alive() ? rec_->image.get() : nullptr;
+}
+Button* GameObject::button() const {
+  return alive() ? rec_->button.get() : nullptr;
+}
+ParticleEffect* GameObject::particles() const {
+  return alive() ? rec_->particles.get() : nullptr;
+}
+const std::vector<Collider>& GameObject::colliders() const {
+  return alive() ? rec_->colliders : kNoColliders;
+}
+void GameObject::setColliderTrigger(size_t index, bool trigger) {
+  if (!alive() || index >= rec_->colliders.size() || rec_->colliders[index].trigger == trigger) return;
+  rec_->colliders[index].trigger = trigger;
+  rec_->engine->onCollidersChanged(rec_);
+}
+const std::vector<Behaviour*>& GameObject::behaviours() const {
+  return alive() ? rec_->behaviours : kNoBehaviours;
+}
+uint64_t GameObject::serial() const {
+  return alive() ? rec_->serial : 0;
+}
 
 }  // namespace kelso

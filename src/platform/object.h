@@ -85,6 +85,9 @@ class GameObject {
   Button* button() const;
   ParticleEffect* particles() const;
   const std::vector<Collider>& colliders() const;
+  // Turns collider `index` into a trigger volume or back into a solid one; the object's body is
+  // rebuilt at once, so its pairs end and its velocity starts from rest.
+  void setColliderTrigger(size_t index, bool trigger);
   const std::vector<Behaviour*>& behaviours() const;
   template <class T>
   T* behaviour() const {

@@ -1,8 +1,8 @@
 // The rules every ordinary enemy shares: hits to kill by weapon and sword level, the death with
 // explosion, coin and hit effect, the wall turn, and the stopper of area 14.
+#include "enemies/enemy_fixture.h"
 #include "enemies/eslme.h"
 #include "enemies/etama_b.h"
-#include "enemies/enemy_fixture.h"
 
 namespace kelso::testing {
 namespace {
@@ -120,7 +120,6 @@ TEST_F(EnemyCommon, WanderTimerStartsScatteredAndTurnsAfterItsPeriod) {
   steps(3);
   EXPECT_LT(s.timer(), 0.1f);
 }
-
 
 TEST_F(EnemyCommon, Area14StopperRisesWhenTheLastEnemyGoes) {
   MyMove::Aria = 14;

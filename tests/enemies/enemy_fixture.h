@@ -63,12 +63,20 @@ struct EnemyTest : ::testing::Test {
     log.clear();
   }
 
-  // A copy of the template as the director spawns it, through its start-up.
-  GameObject spawn(const std::string& tmpl, const Vec3& at = {10, 0.7f, 10}, float yaw = 0) {
+  // A copy of the template as the director spawns it, through its start-up; `rename` is the
+  // name a spawner gives it before its start-up ("BosMira", "toge").
+  GameObject spawn(const std::string& tmpl, const Vec3& at = {10, 0.7f, 10}, float yaw = 0, const std::string& rename = "") {
     GameObject o = engine->spawn(engine->templateNamed(tmpl), at, Quat::yaw(yaw));
     EXPECT_TRUE(o) << tmpl;
+    if (!rename.empty()) o.setName(rename);
     engine->frame(0);
     return o;
+  }
+  // A fresh engine with the progress record of an area and a sword level.
+  void enterArea(int area, int swordLevel = 1, uint64_t seed = 1) {
+    MyMove::Aria = area;
+    MyMove::KenLV = swordLevel;
+    makeEngine(seed);
   }
   template <class T>
   T& as(GameObject o) {
@@ -85,6 +93,8 @@ struct EnemyTest : ::testing::Test {
     return w;
   }
   void hit(GameObject enemy, const std::string& tag) { engine->simulateContact(enemy, weapon(tag), false); }
+  void wall(GameObject enemy) { hit(enemy, tags::kConstTag); }
+  void touchHero(GameObject enemy) { engine->simulateContact(enemy, hero(), false); }
   GameObject obj(const std::string& name) { return engine->find(name); }
   GameObject hero() { return obj(names::kSwordsman); }
   int count(const std::string& name) {
