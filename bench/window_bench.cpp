@@ -20,7 +20,7 @@ void BM_DrawAreaOne(benchmark::State& state) {
   const int w = 1280, h = 720;
   SdlWindow win(w, h, true, false);
   FrontEndArgs args;
-  args.engine.prefsDir = std::filesystem::temp_directory_path() / "kelso-window-bench";
+  args.prefsDir = std::filesystem::temp_directory_path() / "kelso-window-bench";
   args.scene = "MainField1";
   args.sound = false;
   FrontEnd fe(std::move(args));

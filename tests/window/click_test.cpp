@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/window/game_engine.h"
+#include "app/headless/game_engine.h"
 #include "app/window/png_io.h"
 #include "app/window/widget_layout.h"
 #include "platform/components.h"
@@ -29,9 +29,7 @@ struct Place {
 // 1280 x 720 window, from the scenes themselves.
 Place placesOnScreen(const std::string& prefs) {
   Place p;
-  EngineArgs args;
-  args.prefsDir = prefs;
-  GameEngine game = makeGameEngine(args);
+  headless::GameEngine game = headless::makeGameEngine({}, std::make_unique<FilePrefStore>(prefs));
   game.engine->loadSceneNow("Title");
   UiFrame title = layoutCanvas(game.engine->find("Canvas"), CanvasMap::fit(1280, 720), nullptr);
   for (const ButtonItem& b : title.buttons)

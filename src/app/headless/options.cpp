@@ -116,7 +116,11 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 std::string usage() {
   std::string text =
-      "usage: kelso --headless --scene NAME [options]\n       kelso [options]   (until the window exists: the new-game demo)\noptions:";
+      "usage: kelso --headless --scene NAME [options]\n"
+      "       kelso [window options]   the game in a window (see README.md)\n"
+      "       kelso --screenshot FILE [window options]\n"
+      "window options: the options below without --headless, and --size WxH, --fullscreen\n"
+      "options:";
   for (const OptionSpec& s : kOptions) {
     text += "\n  ";
     text += s.name;

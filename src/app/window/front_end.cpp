@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "app/window/input_map.h"
 #include "engine/prefs/storage_error.h"
@@ -22,21 +23,28 @@ GameObject canvasOf(Engine& engine) {
   return engine.find("Canvas");
 }
 
+headless::GameEngine openEngine(FrontEndArgs& args) {
+  auto prefs = std::make_unique<FilePrefStore>(args.prefsDir);
+  for (const std::string& w : prefs->warnings()) std::cerr << "kelso: " << w << "\n";
+  // In the window an advertisement stays up until the player closes its card.
+  args.engine.adShowSeconds = std::numeric_limits<float>::infinity();
+  return headless::makeGameEngine(args.engine, std::move(prefs));
+}
+
 }  // namespace
 
-FrontEnd::FrontEnd(FrontEndArgs args, std::optional<ScriptPlayer> script)
+FrontEnd::FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> script)
     : args_(std::move(args)),
-      game_(makeGameEngine(args_.engine)),
+      game_(openEngine(args_)),
       script_(std::move(script)),
       world_(meshes_),
       ui_(meshes_, fonts_),
       sound_(args_.sound),
       language_(args_.engine.language) {
-  for (const std::string& w : game_.prefs->warnings()) std::cerr << "kelso: " << w << "\n";
   sound_.setVolume(args_.settings.settings.volume);
   pause_.volume = args_.settings.settings.volume;
   pause_.language = language_;
-  pause_.chosen = args_.settings.settings.language.value_or(language_);
+  pause_.chosen = language_;
   game_.engine->loadSceneNow(args_.scene);
   lastScene_ = game_.engine->sceneName();
 }
@@ -54,7 +62,7 @@ bool FrontEnd::buttonEnabled(GameObject button) const {
 void FrontEnd::press(GameObject button) {
   if (!button || !button.button()) return;
   for (const Button::Binding& b : button.button()->onClick)
-    if (hasHandler(*game_.engine, b.handler)) game_.engine->pressHandler(b.handler);
+    if (game_.engine->hasHandler(b.handler)) game_.engine->pressHandler(b.handler);
 }
 
 std::vector<GameObject> FrontEnd::titleButtons(int width, int height) {
@@ -68,7 +76,7 @@ std::vector<GameObject> FrontEnd::titleButtons(int width, int height) {
 void FrontEnd::advance(float dt) {
   if (paused_) return;
   Engine& e = *game_.engine;
-  if (script_) script_->runDue(e, e.time());
+  if (script_) script_->runDue(e);
   e.frame(dt);
   if (e.sceneName() != lastScene_) {
     lastScene_ = e.sceneName();
@@ -136,7 +144,7 @@ void FrontEnd::pointerDown(float x, float y, int width, int height) {
 
 void FrontEnd::pointerUp(float x, float y, int width, int height) {
   if (!pendingRelease_.empty()) {
-    if (hasHandler(*game_.engine, pendingRelease_)) game_.engine->pressHandler(pendingRelease_);
+    if (game_.engine->hasHandler(pendingRelease_)) game_.engine->pressHandler(pendingRelease_);
     pendingRelease_.clear();
   }
   GameObject b = pressed_;
@@ -180,8 +188,8 @@ void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height)
     return;
   }
   if (repeat) return;
-  if (down && !a->press.empty() && hasHandler(e, a->press)) e.pressHandler(a->press);
-  if (!down && !a->release.empty() && hasHandler(e, a->release)) e.pressHandler(a->release);
+  if (down && !a->press.empty() && e.hasHandler(a->press)) e.pressHandler(a->press);
+  if (!down && !a->release.empty() && e.hasHandler(a->release)) e.pressHandler(a->release);
   if (down && a->actionButton >= 0) {
     std::vector<GameObject> shown = actionButtonsInView(e, width, height);
     if (static_cast<size_t>(a->actionButton) < shown.size()) press(shown[static_cast<size_t>(a->actionButton)]);
@@ -224,10 +232,16 @@ void FrontEnd::pauseChoose(const std::string& id, int step) {
   } else if (id == "quit") {
     quit_ = true;
   } else if (id == "language") {
-    pause_.chosen = pause_.chosen == Language::Japanese ? Language::English : Language::Japanese;
-    pause_.languagePending = pause_.chosen != language_;
-    args_.settings.settings.language = pause_.chosen;
+    language_ = language_ == Language::Japanese ? Language::English : Language::Japanese;
+    game_.engine->setLanguage(language_);
+    pause_.language = pause_.chosen = language_;
+    args_.settings.settings.language = language_;
     saveSettings();
+    // The title's labels come with the scene, and reloading the title loses nothing.
+    if (onTitle())
+      game_.engine->loadSceneNow(names::kTitleScene);
+    else
+      pause_.languagePending = true;
   } else if (id == "volume" || id == "volume-down" || id == "volume-up") {
     const int dir = id == "volume-down" ? -1 : id == "volume-up" ? 1 : (step == 0 ? 1 : step);
     float v = std::round((pause_.volume + dir * kVolumeStep) * 10) / 10;

@@ -9,10 +9,10 @@
 
 #include <SDL.h>
 
-#include "app/window/game_engine.h"
+#include "app/headless/game_engine.h"
+#include "app/headless/script_step.h"
 #include "app/window/meshes.h"
 #include "app/window/overlays.h"
-#include "app/window/script_player.h"
 #include "app/window/settings.h"
 #include "app/window/sound_player.h"
 #include "app/window/ui_renderer.h"
@@ -21,7 +21,8 @@
 namespace kelso::window {
 
 struct FrontEndArgs {
-  EngineArgs engine;
+  headless::EngineSetup engine;
+  std::filesystem::path prefsDir;  // resolved folder of prefs.json
   std::string scene;
   SettingsFile settings;
   bool sound = true;
@@ -30,7 +31,7 @@ struct FrontEndArgs {
 class FrontEnd {
  public:
   // Needs a current OpenGL 3.3 context. Throws what the engine's loading throws.
-  explicit FrontEnd(FrontEndArgs args, std::optional<ScriptPlayer> script = {});
+  explicit FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> script = {});
 
   // An SDL event, with the size of the drawable the pointer coordinates refer to.
   void handle(const SDL_Event& e, int width, int height);
@@ -56,8 +57,8 @@ class FrontEnd {
   bool onTitle() const;
 
   FrontEndArgs args_;
-  GameEngine game_;
-  std::optional<ScriptPlayer> script_;
+  headless::GameEngine game_;
+  std::optional<headless::ScriptCursor> script_;
   MeshSet meshes_;
   FontCache fonts_;
   WorldRenderer world_;

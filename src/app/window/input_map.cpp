@@ -49,17 +49,6 @@ std::string releaseHandlerOf(const std::string& press) {
   return it == holds().end() ? std::string() : it->second;
 }
 
-bool hasHandler(Engine& engine, const std::string& handler) {
-  for (GameObject obj : engine.allObjects()) {
-    if (!obj.active()) continue;
-    for (Behaviour* b : obj.behaviours()) {
-      const ClassInfo* info = engine.classes().find(b->className());
-      if (info && info->handlers.count(handler)) return true;
-    }
-  }
-  return false;
-}
-
 std::vector<GameObject> actionButtonsInView(Engine& engine, int screenW, int screenH) {
   const CanvasMap map = CanvasMap::fit(screenW, screenH);
   std::vector<std::pair<float, GameObject>> shown;

@@ -30,10 +30,6 @@ const KeyAction* keyAction(SDL_Keycode key);
 // handler is a plain click.
 std::string releaseHandlerOf(const std::string& press);
 
-// Whether some active object's behaviour has the handler, as the engine looks for it; keys
-// for handlers a scene lacks do nothing instead of filling the log.
-bool hasHandler(Engine& engine, const std::string& handler);
-
 // "BT0" to "BT5" that are in view, top of the screen first: what keys 1 to 6 press.
 std::vector<GameObject> actionButtonsInView(Engine& engine, int screenW, int screenH);
 

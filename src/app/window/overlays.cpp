@@ -45,8 +45,9 @@ void drawPause(UiRenderer& ui, const PauseView& v, const CanvasMap& m, int w, in
     if (static_cast<int>(i) == v.focus) drawFocus(ui, items[i].rect, m.scale);
   }
   if (v.languagePending)
-    ui.text(TextItem{say(v.language, "言語の変更は次回の起動から有効になります。", "The new language applies from the next start."),
-                     Color{1, 0.9f, 0.5f, 1}, 22 * m.scale, m.toScreenX(0), m.toScreenY(-170), 0, true});
+    ui.text(TextItem{
+        say(v.language, "表示中の文字は次に書き換わるときに切り替わります。", "Texts already on screen change when they are next written."),
+        Color{1, 0.9f, 0.5f, 1}, 22 * m.scale, m.toScreenX(0), m.toScreenY(-170), 0, true});
   ui.text(TextItem{say(v.language, "矢印キーで選択、Enterで決定、Escで戻る", "Arrows choose, Enter selects, Esc resumes"),
                    Color{0.85f, 0.85f, 0.85f, 1}, 20 * m.scale, m.toScreenX(0), m.toScreenY(-230), 0, true});
 }

@@ -18,7 +18,7 @@ struct MenuItem {
 struct PauseView {
   Language language = Language::English;  // the language of the menu's own words
   Language chosen = Language::English;    // the language setting
-  bool languagePending = false;           // chosen differs from the running game's
+  bool languagePending = false;           // switched during play: older texts stay until rewritten
   float volume = 0.8f;
   int focus = 0;
 };

@@ -19,6 +19,7 @@ const std::map<std::string, SpriteLook>& sprites() {
       {"btn-sword-1", {120, 120, {0.55f, 0.6f, 0.7f, 0.9f}, P::Circle, "剣", false}},
       {"btn-sword-3", {120, 120, {0.4f, 0.6f, 0.9f, 0.9f}, P::Circle, "剣Ⅲ", false}},
       {"btn-sword-7", {120, 120, {0.9f, 0.75f, 0.2f, 0.9f}, P::Circle, "剣Ⅶ", false}},
+      {"btn-select", {72, 72, {0.45f, 0.45f, 0.55f, 0.9f}, P::Round, "選", false}},
       {"btn-magic-none", {104, 104, {0.35f, 0.35f, 0.4f, 0.9f}, P::Circle, "－", false}},
       {"btn-magic-ointment", {104, 104, {0.85f, 0.85f, 0.6f, 0.9f}, P::Circle, "薬", false}},
       {"btn-magic-bomb", {104, 104, {0.3f, 0.3f, 0.3f, 0.9f}, P::Circle, "爆", false}},

@@ -14,6 +14,7 @@
 #include "app/headless/progress_json.h"
 #include "app/headless/runner.h"
 #include "app/headless/script.h"
+#include "app/headless/script_step.h"
 #include "app/window/front_end.h"
 #include "app/window/gl_target.h"
 #include "app/window/sdl_window.h"
@@ -48,14 +49,9 @@ Click parseClick(const std::string& option, const std::string& v) {
   return Click{static_cast<int>(*x), static_cast<int>(*y), *t};
 }
 
-// Frames of 1/60 s until game time `seconds`, as the headless runner counts them.
-uint64_t framesUntil(double seconds) {
-  return static_cast<uint64_t>(std::max(0.0, std::ceil(seconds * 60 - 1e-6)));
-}
-
 struct Session {
   FrontEndArgs fe;
-  std::optional<ScriptPlayer> script;
+  std::optional<headless::ScriptCursor> script;
   std::ofstream logFile;
 };
 
@@ -66,7 +62,7 @@ void prepare(const WindowArgs& args, Session& s) {
   const std::filesystem::path dir = dataFolder(fromCommandLine);
   s.fe.settings = loadSettings(dir);
   for (const std::string& w : s.fe.settings.warnings) std::cerr << "kelso: " << w << "\n";
-  s.fe.engine.prefsDir = dir;
+  s.fe.prefsDir = dir;
   s.fe.engine.seed = args.seed;
   s.fe.engine.language = args.language ? *args.language : s.fe.settings.settings.language.value_or(systemLanguage());
   s.fe.engine.date = args.date ? *args.date : localToday();
@@ -81,7 +77,7 @@ void prepare(const WindowArgs& args, Session& s) {
     std::cout << line << '\n' << std::flush;
     if (file) *file << line << '\n' << std::flush;
   };
-  if (!args.scriptPath.empty()) s.script = ScriptPlayer(headless::loadScript(args.scriptPath));
+  if (!args.scriptPath.empty()) s.script.emplace(headless::loadScript(args.scriptPath));
 }
 
 int loop(const WindowArgs& args, bool hidden) {
@@ -94,9 +90,9 @@ int loop(const WindowArgs& args, bool hidden) {
 
   std::optional<uint64_t> lastFrame;
   if (args.seconds)
-    lastFrame = framesUntil(*args.seconds);
+    lastFrame = headless::frameAt(*args.seconds);
   else if (!args.screenshotPath.empty())
-    lastFrame = framesUntil(kDefaultScreenshotSeconds);
+    lastFrame = headless::frameAt(kDefaultScreenshotSeconds);
   std::vector<Click> clicks = args.clicks;
   std::vector<Click> releases;
   auto last = std::chrono::steady_clock::now();
@@ -162,6 +158,9 @@ int guarded(const WindowArgs& args, bool hidden) {
   try {
     return loop(args, hidden);
   } catch (const headless::ScriptError& e) {
+    std::cerr << "kelso: " << e.what() << "\n";
+    return kExitUsage;
+  } catch (const headless::StepError& e) {
     std::cerr << "kelso: " << e.what() << "\n";
     return kExitUsage;
   } catch (const headless::StateError& e) {
@@ -261,14 +260,7 @@ int screenshot(const WindowArgs& args) {
   return guarded(args, true);
 }
 
-int main(const std::vector<std::string>& args) {
-  WindowArgs parsed;
-  try {
-    parsed = parseArgs(args);
-  } catch (const std::invalid_argument& e) {
-    std::cerr << "kelso: " << e.what() << "\n";
-    return kExitUsage;
-  }
+int start(const WindowArgs& parsed) {
   // Clicks need the window as the player sees it; a plain screenshot draws offscreen.
   return parsed.screenshotPath.empty() || !parsed.clicks.empty() ? run(parsed) : screenshot(parsed);
 }

@@ -49,8 +49,8 @@ int run(const WindowArgs& args);
 // `run` for a screenshot: renders offscreen at args.width x args.height.
 int screenshot(const WindowArgs& args);
 
-// `kelso` without --headless: parses `args` (a bad option is a usage error, exit code 1) and
-// runs the window or takes the screenshot.
-int main(const std::vector<std::string>& args);
+// `kelso` without --headless, once a display is known to be there: runs the window or takes
+// the screenshot.
+int start(const WindowArgs& args);
 
 }  // namespace kelso::window
