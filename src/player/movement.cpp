@@ -147,11 +147,25 @@ void MyMove::KeyMove() {
   keyHalf(*this, kArrowsZ, kAlongZ);
 }
 
+// The arrow step runs once a frame, in the frame's first physics step, so that its push lands
+// in a step as the buttons' push does; the drive flags it sets also feed the button step, which
+// is why the body's drag is chosen for both pushes together. A frame without a physics step
+// still sees a released arrow stop him.
+namespace {
+
+bool keyboardInUse(World& w) {
+  return std::any_of(std::begin(kArrows), std::end(kArrows), [&w](Key k) { return w.keyHeld(k) || w.keyReleased(k); });
+}
+
+bool anyArrowReleased(World& w) {
+  return std::any_of(std::begin(kArrows), std::end(kArrows), [&w](Key k) { return w.keyReleased(k); });
+}
+
+}  // namespace
+
 void MyMove::update() {
-  // Only while the keyboard is in use: otherwise the arrow step would add a second push to
-  // every frame of a held on-screen button, whose drive flags it shares.
-  World& w = world();
-  if (std::any_of(std::begin(kArrows), std::end(kArrows), [&w](Key k) { return w.keyHeld(k) || w.keyReleased(k); })) KeyMove();
+  if (!keysSteppedThisFrame_ && anyArrowReleased(world())) KeyMove();
+  keysSteppedThisFrame_ = false;
 }
 
 void MyMove::fixedUpdate() {
@@ -172,6 +186,10 @@ void MyMove::fixedUpdate() {
         animatorz->setBool(names::anim::kRunEndBooler, false);
       }
     }
+  }
+  if (!keysSteppedThisFrame_ && keyboardInUse(world())) {
+    KeyMove();
+    keysSteppedThisFrame_ = true;
   }
   BTmove();
   if (RigidBody* rb = gameObject().rigidBody()) rb->addForce({0, -Graviga, 0}, ForceMode::Acceleration);

@@ -86,9 +86,9 @@ class MyMove : public Behaviour {
   std::shared_ptr<Interstitial> _interstitial;
 
   // --- Engine callbacks.
-  void start() override;                          // player/startup.cpp
-  void update() override;                         // player/movement.cpp: the arrow keys
-  void fixedUpdate() override;                    // player/movement.cpp: sword timer, steering, extra gravity
+  void start() override;                             // player/startup.cpp
+  void update() override;                            // player/movement.cpp: the arrow keys
+  void fixedUpdate() override;                       // player/movement.cpp: sword timer, steering, extra gravity
   void onCollisionEnter(GameObject other) override;  // world/contacts.cpp
   void onCollisionExit(GameObject other) override;   // player/movement.cpp: the ground push
 
@@ -173,6 +173,8 @@ class MyMove : public Behaviour {
   void NewGame();
   // The named object, or a null handle and a log line naming what the scene lacks.
   GameObject Need(const std::string& name);
+  // Whether the arrow step already ran in a physics step of this frame.
+  bool keysSteppedThisFrame_ = false;
 
  public:
   static void registerClass(ClassRegistry& reg);

@@ -129,7 +129,7 @@ TEST_F(Movement, ArrowKeysSteerPerAxis) {
     // A release stops him and clears the drive flag of its own axis only.
     (d.alongX ? m.keyZ : m.key) = 1;
     engine->setKey(d.arrow, false);
-    steps(1);
+    engine->frame(0);  // a frame without a physics step still sees the release
     EXPECT_EQ(velocity(), Vec3::zero());
     EXPECT_EQ(d.alongX ? m.key : m.keyZ, 0);
     EXPECT_EQ(d.alongX ? m.keyZ : m.key, 1);

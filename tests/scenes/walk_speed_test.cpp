@@ -73,6 +73,31 @@ TEST_F(WalkSpeed, WalkingStaysBelowThirteenAndTheSpeedMagicGoesAbove) {
   }
 }
 
+// The right arrow drives him through the arrow step and, through the drive flag it shares with
+// the buttons, through the button step too; both push once a physics step, so at any frame
+// rate from the physics rate up his speed does not depend on how many frames the screen draws.
+TEST_F(WalkSpeed, TheArrowKeysWalkAtTheSameSpeedAtAnyFrameRate) {
+  auto topSpeed = [this](float frameTime) {
+    MyMove::Aria = 1;
+    MyMove::AriaMove = 9990;
+    enter("MainField1");
+    engine->setKey(Key::Right, true);
+    float top = 0;
+    for (float t = 0; t < 10; t += frameTime) {
+      engine->frame(frameTime);
+      const float x = swordsmanObject().position().x;
+      if (x > 80 && x < 140) top = std::max(top, std::fabs(swordsmanObject().rigidBody()->velocity().x));
+    }
+    engine->setKey(Key::Right, false);
+    engine->frame(frameTime);
+    return top;
+  };
+  const float at60 = topSpeed(1.0f / 60), at144 = topSpeed(1.0f / 144), at50 = topSpeed(1.0f / 50);
+  EXPECT_GT(at60, 4) << "he hardly moves";
+  EXPECT_NEAR(at144, at60, 0.05f * at60);
+  EXPECT_NEAR(at50, at60, 0.05f * at60);
+}
+
 TEST_F(WalkSpeed, HeClimbsTheRampToTheCavePlateau) {
   MyMove::Aria = 1;
   MyMove::AriaMove = 121;
