@@ -50,7 +50,18 @@ std::unique_ptr<Engine> fieldAmongEnemies() {
 
 void BM_SwordsmanStepAmongFiftyEnemies(benchmark::State& state) {
   auto engine = fieldAmongEnemies();
-  for (auto _ : state) engine->frame(kStep);
+  // Two seconds right, two seconds back: he stays in the room, so the crowd stays too.
+  constexpr int kLeg = 100;
+  int step = 0;
+  bool right = true;
+  for (auto _ : state) {
+    if (++step % kLeg == 0) {
+      engine->pressHandler(right ? "Roff" : "Loff");
+      engine->pressHandler(right ? "Lon" : "Ron");
+      right = !right;
+    }
+    engine->frame(kStep);
+  }
   state.counters["enemies"] = static_cast<double>(engine->countByTag("EnemyTag"));
 }
 BENCHMARK(BM_SwordsmanStepAmongFiftyEnemies)->Unit(benchmark::kMicrosecond);
