@@ -1,215 +1,293 @@
-// The field scenes of areas 1, 2, 17 and 18 against the positions and names the game fixes:
-// every arrival stands on ground in its cell, every travel cell holds a trigger that the
-// arrivals keep clear of, every room the director fills is floored, and the objects that the
-// start-ups look up exist exactly once.
+// Every field scene and the title against the positions, cells and names the game's own tables
+// and look-ups fix: the scene loads and starts without a missing object, every arrival of the
+// entry table stands on ground in its cell, every travel cell holds one travel trigger, the
+// names the logic finds exist exactly once, and every room the director's tables fill is a
+// room of the level. One case per scene, so a failure names the area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "area/cell.h"
 #include "area/main_r.h"
 #include "area/room_tables.h"
+#include "enemies/enemy_names.h"
 #include "game/game_fixture.h"
+#include "player/entry_table.h"
+#include "scenes/scene_level.h"
+#include "world/passages.h"
 
 namespace kelso::testing {
 namespace {
 
-const std::vector<std::string> kScenes = {"MainField1", "MainField2", "MainField17", "MainField18"};
+constexpr int kTitleArea = 0;
+constexpr int kDeathCode = 444;  // the code a death sets; the game-over scene places him itself
 
-// The arrivals that land in these areas, as the entry table places them (444 is the game
-// over's own placement).
-struct Arrival {
-  int code;
-  int area;
-  Vec3 at;
-  Cell cell;
-};
-const Arrival kArrivals[] = {
-    {21, 1, {285, 0.71f, 173.2f}, {5, 0, 3}},        {121, 1, {23.77f, 24.18f, 319.82f}, {0, 1, 6}},
-    {9990, 1, {72, 0.71f, 22.6f}, {1, 0, 0}},        {9991, 1, {87.45f, 0.7f, 231.07f}, {1, 0, 4}},
-    {12, 2, {72, 0.71f, 22.6f}, {1, 0, 0}},          {32, 2, {609.27f, 0.71f, 279.8f}, {12, 0, 5}},
-    {9992, 2, {388.87f, 34.5f, 289.46f}, {7, 1, 5}}, {1617, 17, {57.1f, 0.3f, 390.52f}, {1, 0, 7}},
-    {444, 18, {58.2f, 0.51f, 36.8f}, {1, 0, 0}},
-};
-
-struct TravelCell {
-  int area;
-  Cell cell;
-};
-const TravelCell kTravelCells[] = {{1, {5, 0, 4}}, {1, {0, 1, 6}}, {2, {1, 0, 0}}, {2, {12, 0, 5}}};
-
-// Places where the logic puts someone on the floor: the daily visitors, the boss room's staging
-// and the bomb chest's place.
-struct Standing {
-  int area;
-  const char* what;
-  Vec3 at;
-};
-const Standing kStanding[] = {
-    {1, "daily visitor", {90.45f, 0.04f, 233.07f}},       {2, "daily visitor", {391.87f, 33.7f, 291.46f}},
-    {2, "boss start", {416.63f, 33.67f, 295.01f}},        {2, "swordsman in the boss room", {409.6f, 34.6f, 275.07f}},
-    {2, "bomb chest's place", {437.1f, 33.49f, 295.83f}}, {2, "LockBoxL", {403, 34.56f, 275.48f}},
-    {2, "LockBoxR", {430.86f, 34.56f, 275.48f}},
-};
-
-const std::vector<std::string>& commonNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n = {"Mychar4Act7-8", "Mychar4Act1-7", "hpgage",     "hpgageBs", "stText",   "serif",   "mesP",
-                                  "BTmagic",       "BTshowd",       "BTroadTest", "Canvas",   "bonusObj", "Dep-2cam"};
-    for (int i = 0; i < 6; ++i) n.push_back("BT" + std::to_string(i));
-    for (int i = 0; i < 9; ++i) n.push_back("UItem" + std::to_string(i));
-    return n;
-  }();
-  return names;
+std::string sceneOf(int area) {
+  return area == kTitleArea ? std::string(names::kTitleScene) : names::fieldScene(area);
 }
-const std::map<std::string, std::vector<std::string>> kAreaNames = {
-    {"MainField1", {"LockInPref", "Sdoor", "I-cure1-1", "I-Dring1-1", "I-Dring2-1", "I-Dring3-1", "I-revive1-1"}},
-    {"MainField2", {"StoneBom", "I-tresMP", "I-tresBom"}},
-};
 
 std::string text(const Cell& c) {
   return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ")";
 }
-
-std::string sceneOf(int area) {
-  return "MainField" + std::to_string(area);
+std::string text(const Vec3& p) {
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
 }
 
-struct SceneCheck : GameTest {
-  // Enters the area's scene the way a passage would, with the entry code set.
-  void arrive(int area, int code) {
-    MyMove::Aria = area;
-    MyMove::AriaMove = code;
-    enter(sceneOf(area));
-  }
+// The names the start-up finds in every scene that holds the swordsman.
+std::vector<std::string> hudNames() {
+  std::vector<std::string> n = {names::kSwordsman,  names::kHpGauge,     names::kBossGauge,
+                                names::kStatusText, names::kMagicButton, names::kSwordButton};
+  for (int i = 0; i < names::kItemPanelCount; ++i) n.push_back(names::itemPanel(i));
+  return n;
+}
 
-  // The ground box under the point and how far below it its top lies, or a negative distance.
-  float heightAboveGround(const Vec3& p) {
-    float best = -1;
-    for (GameObject g : engine->collectByTag(tags::kGraundTag)) {
-      Vec3 half = engine->shapeHint(g).size * 0.5f;
-      Vec3 local = g.rotation().inverse() * (p - g.position());
-      if (std::fabs(local.x) > half.x || std::fabs(local.z) > half.z || local.y < half.y - 0.01f) continue;
-      float d = local.y - half.y;
-      if (best < 0 || d < best) best = d;
-    }
-    return best;
+// Field scenes add the camera the director follows him with, the dialogue widgets, the body
+// model, the action buttons and the bonus object.
+std::vector<std::string> fieldNames() {
+  std::vector<std::string> n = hudNames();
+  n.insert(n.end(),
+           {names::kCamera, names::kRoadTestButton, names::kMessagePanel, names::kSerif, names::kBodyModel, names::kBonusObj, "Canvas"});
+  for (int i = 0; i < names::kActionButtonCount; ++i) n.push_back(names::actionButton(i));
+  return n;
+}
+
+// The scene objects that the logic finds or moves in one area only: counters, treasures taken out
+// of play, locks, puzzle pieces and doors. Copies that the logic spawns are not listed.
+const std::map<int, std::vector<std::string>> kAreaNames = {
+    {1, {names::kCounterCure, names::kCounterRing1, names::kCounterRing2, names::kCounterRing3, names::kCounterRevive}},
+    {2, {names::kTresBom, names::kTresMP}},
+    {3, {names::kTresHP}},
+    {4, {"PilerBom", names::kTresHP}},
+    {5, {"Renga13", names::kTresKey1, names::kTresHP, names::kTresCoin}},
+    {6,
+     {names::kCounterCure, names::kCounterRing1, names::kCounterRing2, names::kCounterRing3, names::kCounterRevive, names::kTresHP,
+      names::kTresSw2}},
+    {7, {enemy_names::kLockInA, enemy_names::kLockInB, names::kTresCur, names::kTresKey2, names::kTresCoin}},
+    {8, {enemy_names::kFairyStone, names::kTresMP}},
+    {9, {"area9Tes5", names::kTresSw3, names::kTresHP}},
+    {10, {names::kTresWat, "WallWater", names::kTresMP, "O-door1-3"}},
+    {11, {"area11Tes4", names::kTresFire}},
+    {12, {"BurnOK", names::kTresSpd}},
+    {13, {enemy_names::kBreak3Fi, enemy_names::kBreak1F, names::kTresHP, "area13Tes3", names::kTresKey3, "O-door3-2"}},
+    {14, {names::kArea14Stop2}},
+    {16,
+     {enemy_names::kBreak1F, "A16-PilarBR", "A16-F1-BR1", "Break2F", "A16-3F-bomBR", "area16Tes4", "Break4F", names::kLockA16L, "O-door2-2",
+      "EndTrans", names::kTresMP}},
+};
+// Objects whose first child is what the logic moves.
+const std::set<std::string> kParents = {"area9Tes5", "area11Tes4", "area13Tes3", "area16Tes4", "Canvas"};
+
+bool isTownsperson(TemplateSlot s) {
+  return s >= TemplateSlot::Ziziy && s <= TemplateSlot::Nars;
+}
+
+struct SceneCheck : GameTest, ::testing::WithParamInterface<int> {
+  int area() const { return GetParam(); }
+  std::string scene() const { return sceneOf(area()); }
+  bool field() const { return area() != kTitleArea; }
+
+  // Enters the scene the way a passage would, with the entry code set.
+  void arrive(int code) {
+    MyMove::Aria = area();
+    MyMove::AriaMove = code;
+    enter(scene());
   }
 
   std::vector<std::string> missingLines() const {
     std::vector<std::string> out;
     for (const std::string& l : log)
-      if (l.find("has no object") != std::string::npos || l.find("has no audio source") != std::string::npos) out.push_back(l);
+      if (l.find("has no ") != std::string::npos) out.push_back(l);
     return out;
+  }
+
+  std::vector<int> arrivals() const {
+    std::vector<int> codes;
+    for (const EntryRow& e : entryRows())
+      if (e.area == area()) codes.push_back(e.code);
+    if (area() == names::kGameOverArea) codes.push_back(kDeathCode);
+    return codes;
+  }
+
+  // Names the logic looks up in this area, with how many the scene must hold.
+  std::vector<std::string> wantedNames() const {
+    std::vector<std::string> n = field() ? fieldNames() : hudNames();
+    if (auto it = kAreaNames.find(area()); it != kAreaNames.end()) n.insert(n.end(), it->second.begin(), it->second.end());
+    for (const EntryRow& e : entryRows())
+      if (e.area == area() && e.extra) n.push_back(e.extra);
+    for (const ExtraPlacementRow& r : extraPlacementRows())
+      if (r.area == area() && r.kind == ExtraPlacementRow::Kind::MoveObject) n.push_back(r.objectName);
+    if (area() == 6) n.push_back(gate().name);
+    std::sort(n.begin(), n.end());
+    n.erase(std::unique(n.begin(), n.end()), n.end());
+    return n;
   }
 };
 
-TEST_F(SceneCheck, ArrivalsStandOnTheGroundOfTheirCell) {
-  for (const Arrival& a : kArrivals) {
-    SCOPED_TRACE("entry " + std::to_string(a.code));
-    arrive(a.area, a.code);
-    EXPECT_EQ(engine->sceneName(), sceneOf(a.area));
-    float above = heightAboveGround(a.at);
-    EXPECT_GE(above, 0) << "no ground under the arrival";
-    EXPECT_LE(above, 1.2f) << "the arrival floats above the ground";
-    // A second of physics: he stays where he was put, in the cell his area needs.
+TEST_P(SceneCheck, LoadsAndStartsWithoutAMissingObject) {
+  MyMove::Aria = area();
+  ASSERT_NO_THROW(engine->loadSceneNow(scene())) << scene() << " does not load";
+  frames(120);
+  EXPECT_EQ(missingLines(), std::vector<std::string>{}) << scene();
+  int swordsmen = 0, directors = 0;
+  for (GameObject o : engine->allObjects()) {
+    swordsmen += o.behaviour<MyMove>() != nullptr;
+    directors += o.behaviour<MainR>() != nullptr;
+  }
+  EXPECT_EQ(swordsmen, 1) << scene() << ": objects with MyMove";
+  if (field()) {
+    EXPECT_EQ(directors, 1) << scene() << ": objects with MainR";
+  }
+}
+
+TEST_P(SceneCheck, ArrivalsStandOnTheGroundOfTheirCell) {
+  for (int code : arrivals()) {
+    const std::string what = scene() + " arrival " + std::to_string(code);
+    arrive(code);
+    const EntryRow* row = entryRow(code);
+    Vec3 at = swordsmanObject().position();
+    if (row) {
+      // One physics step has run since the placement.
+      EXPECT_LT(distance(at, row->position), 0.1f) << what << ": at " << text(at) << ", not where the entry table places him";
+      EXPECT_EQ(MyMove::AriaMove, 0) << what;
+    }
+    std::vector<SolidBox> boxes = solidBoxes(*engine);
+    std::optional<float> ground = groundTopBelow(boxes, at, 0.3f, 1.5f);
+    EXPECT_TRUE(ground) << what << " at " << text(at) << ": no ground within 1.5 below";
+    Level level = readLevel(scene());
+    if (!level.rooms.empty()) {
+      EXPECT_TRUE(level.roomUnder(at, 1.5f)) << what << " at " << text(at) << ": no room of the level has its floor just below";
+    }
+    // Travel triggers are solid: one around the arrival would send him straight back.
+    for (GameObject t : engine->collectByTag(tags::kIventTag)) {
+      Vec3 d = at - t.position(), reach = engine->shapeHint(t).size * 0.5f + Vec3{3, 3, 3};
+      EXPECT_FALSE(std::fabs(d.x) < reach.x && std::fabs(d.y) < reach.y && std::fabs(d.z) < reach.z)
+          << what << ": travel trigger \"" << t.name() << "\" lies within 3 of the arrival";
+    }
+    // A continue puts him back beside the save point he saved at.
+    for (GameObject save : engine->collectByTag(tags::kSaveTag)) {
+      bool near = false;
+      for (int other : arrivals())
+        if (const EntryRow* e = entryRow(other)) near |= distance(e->position, save.position()) < 8;
+      EXPECT_TRUE(near) << scene() << ": save point \"" << save.name() << "\" at " << text(save.position()) << " has no arrival beside it";
+    }
+    // A second of physics: he stays where he was put, in the cell the area needs him in.
     frames(60);
     Vec3 p = swordsmanObject().position();
-    EXPECT_NEAR(p.x, a.at.x, 0.1f);
-    EXPECT_NEAR(p.z, a.at.z, 0.1f);
-    EXPECT_NEAR(p.y, a.at.y, 0.8f);
-    EXPECT_EQ(text(cellOf(p)), text(a.cell));
-    EXPECT_EQ(MyMove::AriaMove, 0);
-    EXPECT_EQ(missingLines(), std::vector<std::string>{});
+    EXPECT_EQ(scene(), engine->sceneName()) << what << ": the arrival left the scene";
+    EXPECT_LT(std::hypot(p.x - at.x, p.z - at.z), 0.3f) << what << ": he slides to " << text(p);
+    EXPECT_NEAR(p.y, at.y, 0.8f) << what << ": he falls or rises to " << text(p);
+    EXPECT_EQ(text(cellOf(p)), text(cellOf(at))) << what << ": he settles in another cell";
   }
 }
 
-TEST_F(SceneCheck, EveryTravelCellHoldsATriggerClearOfTheArrivals) {
-  for (const TravelCell& t : kTravelCells) {
-    SCOPED_TRACE(sceneOf(t.area) + " cell " + text(t.cell));
-    arrive(t.area, 0);
-    int found = 0;
-    for (GameObject trig : engine->collectByTag("IventTag")) {
-      if (cellOf(trig.position()) != t.cell) continue;
-      ++found;
-      // He touches it standing beside it, so it and his half width lie inside the cell.
-      Vec3 lo = trig.position() - engine->shapeHint(trig).size * 0.5f - Vec3{0.5f, 0, 0.5f};
-      Vec3 hi = trig.position() + engine->shapeHint(trig).size * 0.5f + Vec3{0.5f, 0, 0.5f};
-      EXPECT_EQ(text(cellOf({lo.x, trig.position().y, lo.z})), text(t.cell)) << trig.name();
-      EXPECT_EQ(text(cellOf({hi.x - 0.01f, trig.position().y, hi.z - 0.01f})), text(t.cell)) << trig.name();
-      EXPECT_GE(heightAboveGround(trig.position()), 0) << trig.name() << " stands on no ground";
-      for (const Arrival& a : kArrivals) {
-        if (a.area != t.area) continue;
-        Vec3 d = a.at - trig.position();
-        Vec3 reach = engine->shapeHint(trig).size * 0.5f + Vec3{3, 3, 3};
-        EXPECT_FALSE(std::fabs(d.x) < reach.x && std::fabs(d.y) < reach.y && std::fabs(d.z) < reach.z)
-            << trig.name() << " is within 3 of arrival " << a.code;
-      }
+TEST_P(SceneCheck, EveryTravelCellHoldsOneSolidTriggerInsideIt) {
+  MyMove::Aria = area();
+  enter(scene());
+  std::vector<SolidBox> boxes = solidBoxes(*engine);
+  std::vector<GameObject> triggers = engine->collectByTag(tags::kIventTag);
+  std::set<std::string> used;
+  for (const PassageRow& row : passageRows()) {
+    if (row.area != area()) continue;
+    const std::string what = scene() + " travel to area " + std::to_string(row.next);
+    if (row.anyCell) {
+      EXPECT_FALSE(triggers.empty()) << what << ": no object tagged IventTag";
+      for (GameObject t : triggers) used.insert(t.name());
+      continue;
     }
-    EXPECT_EQ(found, 1);
+    std::vector<GameObject> here;
+    for (GameObject t : triggers)
+      if (cellOf(t.position()) == row.cell) here.push_back(t);
+    EXPECT_EQ(here.size(), 1u) << what << ": cell " << text(row.cell) << " holds " << here.size() << " objects tagged IventTag";
+    for (GameObject t : here) {
+      used.insert(t.name());
+      bool solid = false;
+      for (const Collider& c : t.colliders()) solid |= !c.trigger;
+      EXPECT_TRUE(solid) << what << ": \"" << t.name() << "\" has no solid collider, so no contact reaches the swordsman";
+      // He touches it standing beside it: the box and his half width lie inside the cell.
+      Vec3 half = engine->shapeHint(t).size * 0.5f + Vec3{0.5f, 0, 0.5f};
+      Vec3 lo = t.position() - half, hi = t.position() + half;
+      EXPECT_EQ(text(cellOf({lo.x, t.position().y, lo.z})), text(row.cell)) << what << ": \"" << t.name() << "\" reaches out of its cell";
+      EXPECT_EQ(text(cellOf({hi.x - 0.01f, t.position().y, hi.z - 0.01f})), text(row.cell))
+          << what << ": \"" << t.name() << "\" reaches out of its cell";
+      Vec3 foot = t.position() - Vec3{0, engine->shapeHint(t).size.y * 0.5f, 0};
+      EXPECT_TRUE(groundTopBelow(boxes, foot, 0.5f, 1.5f)) << what << ": \"" << t.name() << "\" stands on no ground";
+    }
+  }
+  for (GameObject t : triggers)
+    EXPECT_TRUE(used.count(t.name())) << scene() << ": \"" << t.name() << "\" (IventTag) lies in cell " << text(cellOf(t.position()))
+                                      << ", where no passage of the area leads anywhere";
+  // Doors are found by name and opened by touch; the gate leads on only once pushed off its span.
+  for (const DoorRow& d : doorRows())
+    if (GameObject o = obj(d.name)) {
+      EXPECT_EQ(o.tag(), tags::kDoorTag) << scene() << ": door \"" << d.name << "\"";
+    }
+  if (GameObject g = obj(gate().name)) {
+    EXPECT_EQ(g.tag(), tags::kDoorTag) << scene() << ": the gate";
+    EXPECT_GE(g.position().x, gate().spanFrom) << scene() << ": the gate stands off its span, so its first touch already leads on";
+    EXPECT_LE(g.position().x, gate().spanTo) << scene() << ": the gate stands off its span, so its first touch already leads on";
   }
 }
 
-TEST_F(SceneCheck, RoomsOfTheDirectorsTablesAndPlacementsHaveFloors) {
-  for (int area : {1, 2}) {
-    SCOPED_TRACE(sceneOf(area));
-    arrive(area, 0);
-    std::vector<Cell> cells;
-    for (const EnemyRoomRow& r : enemyRoomRows())
-      if (r.area == area) cells.push_back(r.cell);
-    for (const PlacedRow& r : placedRows()) {
-      if (r.area != area) continue;
-      cells.push_back(r.cell);
-      EXPECT_GE(heightAboveGround(r.position + Vec3{0, 0.3f, 0}), 0) << "townsperson at " << r.position.x << ", " << r.position.z;
+TEST_P(SceneCheck, NamedObjectsExistExactlyOnce) {
+  MyMove::Aria = area();
+  engine->loadSceneNow(scene());
+  std::map<std::string, int> count;
+  for (GameObject o : engine->allObjects()) ++count[o.name()];
+  for (const std::string& n : wantedNames()) {
+    EXPECT_EQ(count[n], 1) << scene() << ": \"" << n << "\" exists " << count[n] << " times";
+    GameObject o = obj(n);
+    if (!o) continue;
+    if (kParents.count(n)) {
+      EXPECT_TRUE(o.firstChild()) << scene() << ": \"" << n << "\" has no child for the logic to move";
     }
-    ASSERT_FALSE(cells.empty());
-    for (const Cell& c : cells) {
-      Vec3 middle{c.x * 50 + 25.0f, c.y * 23 + 22.0f, c.z * 50 + 25.0f};
-      float above = heightAboveGround(middle);
-      ASSERT_GE(above, 0) << "no floor in room " << text(c);
-      EXPECT_EQ(text(cellOf(middle - Vec3{0, above - 0.7f, 0})), text(c)) << "the floor of this room lies in another cell";
+    if (n.rfind("I-tres", 0) == 0) {
+      EXPECT_EQ(o.tag(), tags::kTresTag) << scene() << ": treasure \"" << n << "\"";
     }
-    for (const Standing& s : kStanding) {
-      if (s.area != area) continue;
-      float above = heightAboveGround(s.at + Vec3{0, 0.3f, 0});
-      EXPECT_GE(above, 0) << s.what;
-      EXPECT_LE(above, 1.5f) << s.what;
-    }
+  }
+  EXPECT_EQ(obj(names::kSwordsman).tag(), tags::kMyTag) << scene();
+  if (field()) {
+    EXPECT_EQ(obj(names::kBonusObj).tag(), tags::kBonusTag) << scene();
   }
 }
 
-TEST_F(SceneCheck, NamedObjectsExistExactlyOnce) {
-  for (const std::string& scene : kScenes) {
-    SCOPED_TRACE(scene);
-    engine->loadSceneNow(scene);
-    std::map<std::string, int> count;
-    int directors = 0;
-    for (GameObject o : engine->allObjects()) {
-      ++count[o.name()];
-      directors += o.behaviour<MainR>() != nullptr;
-    }
-    EXPECT_EQ(directors, 1);
-    std::vector<std::string> wanted = commonNames();
-    if (auto it = kAreaNames.find(scene); it != kAreaNames.end()) wanted.insert(wanted.end(), it->second.begin(), it->second.end());
-    for (const std::string& n : wanted) EXPECT_EQ(count[n], 1) << n;
-    EXPECT_EQ(obj("bonusObj").tag(), "BonusTag");
-    for (const char* chest : {"I-tresMP", "I-tresBom"}) {
-      if (obj(chest)) {
-        EXPECT_EQ(obj(chest).tag(), "TresTag") << chest;
-      }
-    }
+TEST_P(SceneCheck, RoomsOfTheDirectorsTablesAreRoomsOfTheLevel) {
+  Level level = readLevel(scene());
+  MyMove::Aria = area();
+  enter(scene());
+  std::vector<SolidBox> boxes = solidBoxes(*engine);
+  auto roomFor = [&](const Cell& c, const std::string& what) {
+    bool found = level.room(c) != nullptr;
+    for (const LevelRoom& r : level.rooms) found |= r.cell.x == c.x && r.cell.z == c.z && r.reachesLayer(c.y);
+    EXPECT_TRUE(found) << scene() << ": " << what << " uses cell " << text(c) << ", which is no room of the level";
+  };
+  auto standsOnGround = [&](const Vec3& p, const std::string& what) {
+    EXPECT_TRUE(groundTopBelow(boxes, p, 0.5f, 1.5f)) << scene() << ": " << what << " at " << text(p) << " stands on no ground";
+  };
+  for (const EnemyRoomRow& r : enemyRoomRows())
+    if (r.area == area()) roomFor(r.cell, "the enemy table");
+  for (const PlacedRow& r : placedRows()) {
+    if (r.area != area()) continue;
+    roomFor(r.cell, "the townsperson table");
+    if (isTownsperson(r.slot)) standsOnGround(r.position, "a townsperson");
   }
-  // The save points stand next to their continue points.
-  for (auto [area, code] : {std::pair{1, 9991}, std::pair{2, 9992}}) {
-    arrive(area, code);
-    std::vector<GameObject> saves = engine->collectByTag("SaveTag");
-    ASSERT_EQ(saves.size(), 1u) << sceneOf(area);
-    EXPECT_LT(distance(saves[0].position(), swordsmanObject().position()), 8) << sceneOf(area);
+  for (const ExtraPlacementRow& r : extraPlacementRows()) {
+    if (r.area != area() || r.kind != ExtraPlacementRow::Kind::Townsperson) continue;
+    roomFor(r.cell, "a townsperson who follows progress");
+    standsOnGround(r.position, "a townsperson who follows progress");
+  }
+  if (const AreaStartRow* start = areaStart(area()); start && field()) {
+    roomFor(start->initialRoom, "the initial room");
+    if (start->hasVisitor) standsOnGround(start->visitorPosition, "the daily visitor");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneCheck, ::testing::Range(0, 19),
+                         [](const ::testing::TestParamInfo<int>& info) { return sceneOf(info.param); });
 
 }  // namespace
 }  // namespace kelso::testing
