@@ -1,5 +1,5 @@
-// Drawing area 1 at 1280 x 720: the world, the HUD and a frame of game time, on whatever
-// OpenGL the display offers (Mesa's software renderer under Xvfb with LIBGL_ALWAYS_SOFTWARE=1).
+// Drawing area 1 at 1280 x 720: the world, the HUD and a frame of game time, on Mesa's
+// software renderer (the label names the renderer that ran).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,8 +17,13 @@ void BM_DrawAreaOne(benchmark::State& state) {
     return;
   }
   using namespace kelso::window;
+  // Mesa's software renderer on two threads, as on the smallest machine the game is for;
+  // set either variable to measure something else.
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+  setenv("LP_NUM_THREADS", "2", 0);
   const int w = 1280, h = 720;
   SdlWindow win(w, h, true, false);
+  state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   FrontEndArgs args;
   args.prefsDir = std::filesystem::temp_directory_path() / "kelso-window-bench";
   args.scene = "MainField1";

@@ -25,6 +25,8 @@ const std::map<std::string, Recipe>& recipes() {
       {"se-sword", {{{900, 0.03f}, {600, 0.1f}}, 0.7f, 0.35f, false}},
       {"se-magic", {{{440, 0.08f}, {660, 0.08f}, {880, 0.16f}}, 0.1f, 0.35f, false}},
       {"se-explosion", {{{90, 0.3f}}, 0.9f, 0.6f, false}},
+      {"se-enemy-hit", {{{320, 0.04f}, {160, 0.08f}}, 0.6f, 0.5f, true}},
+      {"se-clang", {{{1400, 0.05f}, {1050, 0.15f}}, 0.2f, 0.4f, true}},
   };
   return table;
 }
