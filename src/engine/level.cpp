@@ -1,5 +1,6 @@
 // Compact level geometry: rooms of the 50 x 23 x 50 grid expanded into ground, walls with door
-// gaps, shallow-water walls, ramps between floor heights, and free-standing blocks.
+// gaps, shallow-water walls, ramps between floor heights, free-standing blocks, and slopes that
+// join two heights inside a room.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -74,6 +75,7 @@ class Expander {
 
   void room(const json& j, const std::string& where, float levelDoorWidth);
   void block(const json& j, const std::string& where, size_t index);
+  void slope(const json& j, const std::string& where, size_t index);
 
  private:
   GameObject box(const std::string& name, const std::string& tag, const Vec3& center, const Vec3& size, const Color& col,
@@ -226,24 +228,48 @@ void Expander::block(const json& j, const std::string& where, size_t index) {
   box(get<std::string>(j, "name", "Block" + std::to_string(index), bad), tag, center, size, col, rot);
 }
 
+// A walkable slab whose top runs straight from "from" to "to" (both on its middle line), "width"
+// across: a ramp up to a raised doorway, or down into a sunken room, inside one cell.
+void Expander::slope(const json& j, const std::string& where, size_t index) {
+  auto bad = [&](const std::string& w) { fail_(where + ": " + w); };
+  checkKeys(j, {"name", "from", "to", "width", "color", "note"}, bad);
+  if (!j.contains("from") || !j.contains("to") || !j.contains("width")) bad("a slope needs \"from\", \"to\" and \"width\"");
+  Vec3 from = readVec3(j["from"], bad), to = readVec3(j["to"], bad);
+  float width = get<float>(j, "width", 0, bad);
+  if (width <= 0) bad("a slope's width must be above 0");
+  Vec3 run = to - from;
+  float flat = std::sqrt(run.x * run.x + run.z * run.z);
+  if (flat < 1e-3f) bad("a slope's ends must lie apart on the ground plane");
+  float length = run.length();
+  Vec3 along = run / length;
+  // Perpendicular to the run, in the vertical plane through it, pointing up.
+  Vec3 horizontal{run.x / flat, 0, run.z / flat};
+  Vec3 normal = Vec3{-horizontal.x * run.y, flat, -horizontal.z * run.y} / length;
+  Color col = j.contains("color") ? readColor(j["color"], bad) : kGroundColor;
+  box(get<std::string>(j, "name", "Slope" + std::to_string(index), bad), "GraundTag", (from + to) * 0.5f - normal * (kT / 2),
+      {width, kT, length}, col, Quat::lookRotation(along, normal));
+}
+
 }  // namespace
 
 void Loader::expandLevel(const json& level, std::vector<Fields>& fields, std::vector<GameObject>& made) {
   (void)fields;
   Bad fail = [&](const std::string& w) { this->fail("level", w); };
-  checkKeys(level, {"rooms", "blocks", "doorWidth", "note"}, fail);
+  checkKeys(level, {"rooms", "blocks", "slopes", "doorWidth", "note"}, fail);
   float doorWidth = get<float>(level, "doorWidth", kDefaultDoorWidth, fail);
   if (doorWidth <= 0 || doorWidth > kW - 2 * kT) fail("\"doorWidth\" must lie above 0 and at most " + std::to_string(int(kW - 2 * kT)));
   Expander x(engine, made, fail);
-  for (const char* list : {"rooms", "blocks"}) {
+  for (const char* list : {"rooms", "blocks", "slopes"}) {
     if (!level.contains(list)) continue;
     if (!level[list].is_array()) fail(std::string("\"") + list + "\" must be a list");
     for (size_t i = 0; i < level[list].size(); ++i) {
       std::string where = std::string(list) + "[" + std::to_string(i) + "]";
       if (list[0] == 'r')
         x.room(level[list][i], where, doorWidth);
-      else
+      else if (list[0] == 'b')
         x.block(level[list][i], where, i);
+      else
+        x.slope(level[list][i], where, i);
     }
   }
 }

@@ -84,6 +84,47 @@ TEST_F(LevelTest, RampsClimbTowardTheirHighSide) {
   }
 }
 
+// A slope's top runs straight between its two ends, whichever way it points, and stays as wide
+// as given across the run.
+struct SlopeCase {
+  const char* ends;  // "from" and "to"
+  Vec3 probe;        // x, z of the probe; y is where it is dropped from
+  float surface;     // ground height expected under the probe
+};
+
+TEST_F(LevelTest, SlopesJoinTheirTwoEnds) {
+  const SlopeCase cases[] = {
+      {R"("from": [60, 2, 10], "to": [60, 8, 40])", {60, 30, 17.5f}, 3.5f},
+      {R"("from": [60, 2, 10], "to": [60, 8, 40])", {63.5f, 30, 32.5f}, 6.5f},
+      {R"("from": [90, -3, 20], "to": [60, 0, 20])", {80, 30, 21}, -2},
+      {R"("from": [10, 0, 10], "to": [40, 6, 40])", {25, 30, 25}, 3},
+  };
+  for (const SlopeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.ends) + " at " + std::to_string(c.probe.x) + ", " + std::to_string(c.probe.z));
+    char objects[400];
+    std::snprintf(objects, sizeof objects,
+                  R"([{"name": "probe", "position": [%g, %g, %g], "rigidbody": {"mass": 1, "freeze": ["PosX", "PosZ", "Rotation"]},
+                       "colliders": [{"shape": "sphere", "radius": 0.5}]}])",
+                  c.probe.x, c.probe.y, c.probe.z);
+    load(std::string(R"({"slopes": [{"name": "S1", )") + c.ends + R"(, "width": 8}]})", objects);
+    frames(240);
+    GameObject slope = engine.find("S1");
+    ASSERT_TRUE(slope.alive());
+    EXPECT_EQ(slope.tag(), "GraundTag");
+    // The probe rests r / cos(slope) above the surface; every case climbs at most 11.3 degrees.
+    float y = engine.find("probe").position().y;
+    EXPECT_GT(y, c.surface + 0.49f);
+    EXPECT_LT(y, c.surface + 0.5f / std::cos(std::atan(0.2f)) + 0.05f);
+  }
+  // Beyond its width there is nothing: the probe falls past.
+  load(R"({"slopes": [{"from": [60, 2, 10], "to": [60, 8, 40], "width": 8}]})",
+       R"([{"name": "probe", "position": [65, 30, 25], "rigidbody": {"mass": 1, "freeze": ["PosX", "PosZ", "Rotation"]},
+           "colliders": [{"shape": "sphere", "radius": 0.5}]}])");
+  frames(240);
+  EXPECT_LT(engine.find("probe").position().y, 0);
+  EXPECT_TRUE(engine.find("Slope0").alive());
+}
+
 TEST_F(LevelTest, WallsOfARampRoomReachAboveItsHighSide) {
   load(R"({"rooms": [{"cell": [0, 0, 0], "floor": 2, "walls": "n", "ramp": {"up": "e", "to": 12}}]})");
   GameObject wall = engine.find("Wall(0,0,0)n");
@@ -126,6 +167,9 @@ TEST_F(LevelTest, WrongEntriesNameTheRoomAndWhatIsWrong) {
       {R"({"rooms": [{"cell": [0, 0, 0], "door": "n"}]})", "rooms[0]: unknown entry \"door\""},
       {R"({"blocks": [{"center": [0, 0, 0], "size": [1, 0, 1]}]})", "level: blocks[0]: a block's size must be above 0"},
       {R"({"blocks": [{"center": [0, 0, 0], "size": [1, 1, 1], "tag": "EnemyTag"}]})", "blocks[0]: a block's tag must be ConstTag"},
+      {R"({"slopes": [{"from": [0, 0, 0], "to": [0, 5, 0], "width": 4}]})", "level: slopes[0]: a slope's ends must lie apart"},
+      {R"({"slopes": [{"from": [0, 0, 0], "to": [9, 1, 0], "width": 0}]})", "slopes[0]: a slope's width must be above 0"},
+      {R"({"slopes": [{"from": [0, 0, 0], "width": 2}]})", "slopes[0]: a slope needs \"from\", \"to\" and \"width\""},
       {R"({"doorWidth": 60, "rooms": []})", "level: \"doorWidth\" must lie above 0 and at most 48"},
   };
   for (const BadLevel& c : cases) {
