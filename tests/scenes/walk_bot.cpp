@@ -1,0 +1,465 @@
+#include "scenes/walk_bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <set>
+#include <sstream>
+
+#include "state/names.h"
+#include "world/passages.h"
+
+namespace kelso::testing {
+namespace {
+
+constexpr float kStepUp = 0.12f;        // a box this far above the ground is walked over
+constexpr float kBodyTop = 1.6f;        // his height over the ground
+constexpr float kMargin = 0.9f;         // his radius and the slack of the steering
+constexpr float kTravelMargin = 1.6f;   // other travel triggers: a touch would take him elsewhere
+constexpr float kGoalReach = 1.3f;      // how near the goal's box a square counts as beside it
+constexpr float kJoinTolerance = 0.5f;  // ground heights that meet at a room border
+constexpr float kNearWallCost = 0.6f;   // keeps the plan off the walls where it can
+
+struct Aabb {
+  Vec3 lo, hi;
+};
+Aabb bounds(const SolidBox& b) {
+  Aabb a{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+  for (int i = 0; i < 8; ++i) {
+    Vec3 corner{(i & 1 ? 1 : -1) * b.half.x, (i & 2 ? 1 : -1) * b.half.y, (i & 4 ? 1 : -1) * b.half.z};
+    Vec3 p = b.center + b.rotation * corner;
+    a.lo = {std::min(a.lo.x, p.x), std::min(a.lo.y, p.y), std::min(a.lo.z, p.z)};
+    a.hi = {std::max(a.hi.x, p.x), std::max(a.hi.y, p.y), std::max(a.hi.z, p.z)};
+  }
+  return a;
+}
+
+bool overlaps(float lo1, float hi1, float lo2, float hi2) {
+  return lo1 <= hi2 && lo2 <= hi1;
+}
+
+bool partOf(GameObject o, GameObject root) {
+  for (; o; o = o.parent())
+    if (o == root) return true;
+  return false;
+}
+
+// What the walk goes through rather than around: himself, enemies and townspeople (the director
+// brings them and takes them away), coins, the bonus object, and the doors, which open at the touch
+// of a key he holds.
+bool walkedThrough(GameObject o, GameObject goal, GameObject swordsman) {
+  if (o == goal || partOf(o, swordsman)) return true;
+  const std::string& tag = o.tag();
+  if (tag == tags::kEnemyTag || tag == tags::kHumanTag || tag == tags::kCoinTag || tag == tags::kBonusTag || tag == tags::kMyTag)
+    return true;
+  return tag == tags::kDoorTag && o.name() != gate().name;
+}
+
+std::string text(const Vec3& p) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(1);
+  s << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+  return s.str();
+}
+std::string text(const Cell& c) {
+  return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z) + ")";
+}
+
+// The side index of the links: n, s, e, w.
+constexpr int kDx[4] = {0, 0, 1, -1};
+constexpr int kDz[4] = {1, -1, 0, 0};
+
+}  // namespace
+
+WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman) : rooms_(level.rooms) {
+  for (size_t r = 0; r < rooms_.size(); ++r) columns_[{rooms_[r].cell.x, rooms_[r].cell.z}].push_back(static_cast<int>(r));
+  const size_t n = rooms_.size() * kSquares * kSquares;
+  blocked_.assign(n, 0);
+  nearWall_.assign(n, 0);
+  for (const SolidBox& b : boxes)
+    if (!walkedThrough(b.object, goal, swordsman)) block(b, b.object.tag() == tags::kIventTag ? kTravelMargin : kMargin);
+  for (int i = 0; i < static_cast<int>(n); ++i) {
+    if (blocked_[static_cast<size_t>(i)]) continue;
+    Node c = node(i);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dz = -1; dz <= 1; ++dz) {
+        int x = c.gx + dx, z = c.gz + dz;
+        if (x >= 0 && x < kSquares && z >= 0 && z < kSquares && blocked_[static_cast<size_t>(id(c.room, x, z))])
+          nearWall_[static_cast<size_t>(i)] = 1;
+      }
+  }
+  link();
+}
+
+WalkGrid::Node WalkGrid::node(int i) const {
+  return {i / (kSquares * kSquares), (i / kSquares) % kSquares, i % kSquares};
+}
+
+Vec3 WalkGrid::centre(const Node& n) const {
+  const LevelRoom& r = rooms_[static_cast<size_t>(n.room)];
+  float x = r.x0() + static_cast<float>(n.gx) + 0.5f, z = r.z0() + static_cast<float>(n.gz) + 0.5f;
+  return {x, r.floorAt(x, z), z};
+}
+
+float WalkGrid::groundAt(float x, float z, float nearY) const {
+  float best = nearY;
+  float bestGap = std::numeric_limits<float>::infinity();
+  int cx = static_cast<int>(std::floor(x / kRoomWidth)), cz = static_cast<int>(std::floor(z / kRoomDepth));
+  auto it = columns_.find({cx, cz});
+  if (it == columns_.end()) return best;
+  for (int r : it->second) {
+    float h = rooms_[static_cast<size_t>(r)].floorAt(x, z);
+    if (std::fabs(h - nearY) < bestGap) {
+      best = h;
+      bestGap = std::fabs(h - nearY);
+    }
+  }
+  return best;
+}
+
+void WalkGrid::block(const SolidBox& b, float m) {
+  const Aabb a = bounds(b);
+  const bool upright = std::fabs((b.rotation * Vec3::up()).y - 1) < 1e-4f;
+  const Quat inv = b.rotation.inverse();
+  // Whether the box stands in his way over ground at height h.
+  auto inTheWay = [](float lo, float hi, float h) { return overlaps(lo, hi, h + kStepUp, h + kBodyTop); };
+  for (size_t r = 0; r < rooms_.size(); ++r) {
+    const LevelRoom& room = rooms_[r];
+    const float x0 = room.x0(), z0 = room.z0();
+    if (!overlaps(a.lo.x - m, a.hi.x + m, x0, x0 + kSquares) || !overlaps(a.lo.z - m, a.hi.z + m, z0, z0 + kSquares)) continue;
+    if (!overlaps(a.lo.y, a.hi.y, std::min(room.floor, room.high) - 1, std::max(room.floor, room.high) + kBodyTop)) continue;
+    const int gx0 = std::max(0, static_cast<int>(std::floor(a.lo.x - m - x0))),
+              gx1 = std::min(kSquares - 1, static_cast<int>(a.hi.x + m - x0));
+    const int gz0 = std::max(0, static_cast<int>(std::floor(a.lo.z - m - z0))),
+              gz1 = std::min(kSquares - 1, static_cast<int>(a.hi.z + m - z0));
+    for (int gx = gx0; gx <= gx1; ++gx)
+      for (int gz = gz0; gz <= gz1; ++gz) {
+        unsigned char& cell = blocked_[static_cast<size_t>(id(static_cast<int>(r), gx, gz))];
+        if (cell) continue;
+        const Vec3 c = centre({static_cast<int>(r), gx, gz});
+        if (upright) {
+          Vec3 local = inv * Vec3{c.x - b.center.x, 0, c.z - b.center.z};
+          if (std::fabs(local.x) > b.half.x + m || std::fabs(local.z) > b.half.z + m) continue;
+          // The step he would have to take is at the box's edge, where the ground may lie lower.
+          Vec3 edge = b.center + b.rotation * Vec3{std::clamp(local.x, -b.half.x, b.half.x), 0, std::clamp(local.z, -b.half.z, b.half.z)};
+          float h = std::min(c.y, groundAt(edge.x, edge.z, c.y));
+          cell = inTheWay(b.center.y - b.half.y, b.center.y + b.half.y, h);
+          continue;
+        }
+        // A tilted box (a ramp): its height band differs across the square, so sample around it.
+        for (float ox : {-m, 0.0f, m})
+          for (float oz : {-m, 0.0f, m}) {
+            auto span = verticalSpan(b, c.x + ox, c.z + oz);
+            if (span && inTheWay(span->first, span->second, groundAt(c.x + ox, c.z + oz, c.y))) cell = 1;
+          }
+      }
+  }
+}
+
+void WalkGrid::link() {
+  links_.assign(rooms_.size(), {});
+  for (size_t r = 0; r < rooms_.size(); ++r) {
+    const LevelRoom& room = rooms_[r];
+    for (int s = 0; s < 4; ++s) {
+      for (int t = 0; t < kSquares; ++t) {
+        float along = static_cast<float>(t) + 0.5f;
+        float x = s < 2 ? room.x0() + along : room.x0() + (s == 2 ? kSquares : 0);
+        float z = s < 2 ? room.z0() + (s == 0 ? kSquares : 0) : room.z0() + along;
+        float here = room.floorAt(x, z);
+        int best = -1;
+        float bestGap = kJoinTolerance;
+        for (size_t o = 0; o < rooms_.size(); ++o) {
+          const LevelRoom& other = rooms_[o];
+          if (other.cell.x != room.cell.x + kDx[s] || other.cell.z != room.cell.z + kDz[s]) continue;
+          float gap = std::fabs(other.floorAt(x, z) - here);
+          if (gap <= bestGap) {
+            best = static_cast<int>(o);
+            bestGap = gap;
+          }
+        }
+        links_[r][static_cast<size_t>(s)][static_cast<size_t>(t)] = best;
+      }
+    }
+  }
+}
+
+void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const {
+  out.clear();
+  const Node c = node(i);
+  auto freeAt = [&](int room, int x, int z) { return !blocked_[static_cast<size_t>(id(room, x, z))]; };
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dz = -1; dz <= 1; ++dz) {
+      if (!dx && !dz) continue;
+      int x = c.gx + dx, z = c.gz + dz;
+      if (x < 0 || x >= kSquares || z < 0 || z >= kSquares || !freeAt(c.room, x, z)) continue;
+      if (dx && dz && (!freeAt(c.room, c.gx + dx, c.gz) || !freeAt(c.room, c.gx, c.gz + dz))) continue;
+      int to = id(c.room, x, z);
+      out.emplace_back(to, (dx && dz ? 1.414f : 1.0f) + (nearWall_[static_cast<size_t>(to)] ? kNearWallCost : 0));
+    }
+  // Across the room's border, where the neighbour's ground meets this one's.
+  const auto& sides = links_[static_cast<size_t>(c.room)];
+  auto cross = [&](int side, int t, int x, int z) {
+    int other = sides[static_cast<size_t>(side)][static_cast<size_t>(t)];
+    if (other >= 0 && freeAt(other, x, z)) out.emplace_back(id(other, x, z), 1.0f);
+  };
+  if (c.gz == kSquares - 1) cross(0, c.gx, c.gx, 0);
+  if (c.gz == 0) cross(1, c.gx, c.gx, kSquares - 1);
+  if (c.gx == kSquares - 1) cross(2, c.gz, 0, c.gz);
+  if (c.gx == 0) cross(3, c.gz, kSquares - 1, c.gz);
+}
+
+std::optional<int> WalkGrid::startNode(const Vec3& p) const {
+  // His position is his body's middle, about 0.7 over the ground.
+  int room = -1;
+  float bestGap = 1.6f;
+  for (size_t r = 0; r < rooms_.size(); ++r) {
+    if (!rooms_[r].covers(p.x, p.z)) continue;
+    float gap = std::fabs(p.y - 0.7f - rooms_[r].floorAt(p.x, p.z));
+    if (gap < bestGap) {
+      room = static_cast<int>(r);
+      bestGap = gap;
+    }
+  }
+  if (room < 0) return std::nullopt;
+  const LevelRoom& r = rooms_[static_cast<size_t>(room)];
+  int gx = std::clamp(static_cast<int>(p.x - r.x0()), 0, kSquares - 1), gz = std::clamp(static_cast<int>(p.z - r.z0()), 0, kSquares - 1);
+  // Standing close to a wall: the nearest free square within reach.
+  std::optional<int> best;
+  int bestD = 1 << 30;
+  for (int dx = -3; dx <= 3; ++dx)
+    for (int dz = -3; dz <= 3; ++dz) {
+      int x = gx + dx, z = gz + dz;
+      if (x < 0 || x >= kSquares || z < 0 || z >= kSquares || blocked_[static_cast<size_t>(id(room, x, z))]) continue;
+      if (dx * dx + dz * dz < bestD) {
+        bestD = dx * dx + dz * dz;
+        best = id(room, x, z);
+      }
+    }
+  return best;
+}
+
+WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goal) const {
+  Plan out;
+  std::optional<int> start = startNode(from);
+  if (!start) {
+    out.failure = "no free ground of a level room under him at " + text(from);
+    return out;
+  }
+  std::vector<Aabb> targets;
+  for (const SolidBox& g : goal) targets.push_back(bounds(g));
+  auto reach = [&](const Vec3& c) {
+    float best = std::numeric_limits<float>::infinity();
+    for (const Aabb& a : targets) {
+      if (!overlaps(a.lo.y, a.hi.y, c.y, c.y + kBodyTop + 1)) continue;
+      float dx = std::max({a.lo.x - c.x, 0.0f, c.x - a.hi.x}), dz = std::max({a.lo.z - c.z, 0.0f, c.z - a.hi.z});
+      best = std::min(best, std::hypot(dx, dz));
+    }
+    return best;
+  };
+  const size_t n = blocked_.size();
+  std::vector<float> cost(n, std::numeric_limits<float>::infinity());
+  std::vector<int> parent(n, -1);
+  std::vector<unsigned char> done(n, 0);
+  using Item = std::pair<float, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+  cost[static_cast<size_t>(*start)] = 0;
+  open.emplace(0.0f, *start);
+  std::vector<std::pair<int, float>> next;
+  while (!open.empty()) {
+    int at = open.top().second;
+    open.pop();
+    if (done[static_cast<size_t>(at)]) continue;
+    done[static_cast<size_t>(at)] = 1;
+    if (reach(centre(node(at))) <= kGoalReach) {
+      for (int k = at; k >= 0; k = parent[static_cast<size_t>(k)]) out.points.push_back(centre(node(k)));
+      std::reverse(out.points.begin(), out.points.end());
+      return out;
+    }
+    neighbours(at, next);
+    for (auto [to, step] : next) {
+      float c = cost[static_cast<size_t>(at)] + step;
+      if (c >= cost[static_cast<size_t>(to)]) continue;
+      cost[static_cast<size_t>(to)] = c;
+      parent[static_cast<size_t>(to)] = at;
+      // Only the horizontal distance bounds the rest, since heights are climbed by ramps.
+      float h = reach(centre(node(to)));
+      open.emplace(c + (std::isfinite(h) ? std::max(0.0f, h - kGoalReach) : 0.0f), to);
+    }
+  }
+  out.failure = "no way on foot over the level's rooms";
+  return out;
+}
+
+std::string WalkGrid::reachableRooms(const Vec3& from) const {
+  std::optional<int> start = startNode(from);
+  if (!start) return "none";
+  std::vector<unsigned char> seen(blocked_.size(), 0);
+  std::vector<int> todo = {*start};
+  seen[static_cast<size_t>(*start)] = 1;
+  std::set<int> rooms;
+  std::vector<std::pair<int, float>> next;
+  while (!todo.empty()) {
+    int at = todo.back();
+    todo.pop_back();
+    rooms.insert(node(at).room);
+    neighbours(at, next);
+    for (auto [to, step] : next)
+      if (!seen[static_cast<size_t>(to)]) {
+        seen[static_cast<size_t>(to)] = 1;
+        todo.push_back(to);
+      }
+  }
+  std::string s;
+  for (int r : rooms) s += (s.empty() ? "" : " ") + text(rooms_[static_cast<size_t>(r)].cell);
+  return s;
+}
+
+namespace {
+
+// The buttons held along one axis: +1, -1 or none, pressed and released by the handlers.
+struct AxisButtons {
+  void (MyMove::*plusOn)();
+  void (MyMove::*plusOff)();
+  void (MyMove::*minusOn)();
+  void (MyMove::*minusOff)();
+  int held = 0;
+
+  void set(MyMove& m, int want) {
+    if (want == held) return;
+    if (held > 0) (m.*plusOff)();
+    if (held < 0) (m.*minusOff)();
+    if (want > 0) (m.*plusOn)();
+    if (want < 0) (m.*minusOn)();
+    held = want;
+  }
+};
+
+// Eight headings, 45 degrees apart from +x toward +z.
+constexpr int kHeadX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+constexpr int kHeadZ[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+constexpr float kPi = 3.14159265f;
+
+float angleGap(float a, float b) {
+  float d = std::fmod(std::fabs(a - b), 2 * kPi);
+  return d > kPi ? 2 * kPi - d : d;
+}
+
+class Walker {
+ public:
+  Walker(Engine& engine, const WalkTarget& target) : engine_(engine), target_(target), scene_(engine.sceneName()) {}
+
+  WalkOutcome run(float secondsPerUnit, float spareSeconds);
+
+ private:
+  WalkOutcome arrivedElsewhere() const;
+  void steer(MyMove& m, const Vec3& p, const Vec3& to);
+  std::string where(const Vec3& p) const { return text(p) + " in cell " + text(cellOf(p)); }
+
+  Engine& engine_;
+  WalkTarget target_;
+  std::string scene_;
+  Cell lastCell_;
+  AxisButtons x_{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff};
+  AxisButtons z_{&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff};
+  int heading_ = -1;
+};
+
+void Walker::steer(MyMove& m, const Vec3& p, const Vec3& to) {
+  float dx = to.x - p.x, dz = to.z - p.z;
+  float a = std::atan2(dz, dx);
+  int best = static_cast<int>(std::lround(a / (kPi / 4))) & 7;
+  // Keep the heading until it is clearly off, so the buttons are not toggled every step.
+  if (heading_ < 0 || angleGap(a, static_cast<float>(heading_) * kPi / 4) > kPi / 8 + 0.15f) heading_ = best;
+  x_.set(m, kHeadX[heading_]);
+  z_.set(m, kHeadZ[heading_]);
+}
+
+WalkOutcome Walker::arrivedElsewhere() const {
+  const bool sameRow = MyMove::Aria == target_.nextArea && MyMove::AriaMove == target_.entryCode;
+  if (sameRow && (!target_.cell || *target_.cell == lastCell_)) return {true, ""};
+  return {false, "a touch in cell " + text(lastCell_) + " took him to area " + std::to_string(MyMove::Aria) + " with entry code " +
+                     std::to_string(MyMove::AriaMove) + " instead"};
+}
+
+WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
+  GameObject him = engine_.find(names::kSwordsman);
+  if (!him || !him.behaviour<MyMove>()) return {false, "no swordsman in the scene"};
+  std::vector<SolidBox> boxes = solidBoxes(engine_), goal;
+  for (const SolidBox& b : boxes)
+    if (b.object == target_.goal) goal.push_back(b);
+  if (goal.empty()) return {false, "\"" + target_.goal.name() + "\" has no solid collider to walk into"};
+  Level level = readLevel(scene_);
+  WalkGrid grid(level, boxes, target_.goal, him);
+
+  constexpr int kReplans = 3;
+  float clock = 0;
+  for (int attempt = 0; attempt <= kReplans; ++attempt) {
+    const Vec3 from = him.position();
+    WalkGrid::Plan plan = grid.plan(from, goal);
+    if (plan.points.empty()) {
+      return {false, plan.failure + " from " + where(from) + "; the rooms he can reach: " + grid.reachableRooms(from)};
+    }
+    float length = 0;
+    for (size_t i = 1; i < plan.points.size(); ++i) length += distance(plan.points[i - 1], plan.points[i]);
+    const float limit = clock + spareSeconds + length * secondsPerUnit;
+    const size_t last = plan.points.size() - 1;
+    size_t index = 0, bestIndex = 0;
+    float bestGoalDistance = std::numeric_limits<float>::infinity(), lastProgress = clock;
+    std::string why;
+    while (why.empty()) {
+      MyMove& m = *him.behaviour<MyMove>();
+      const Vec3 p = him.position();
+      // How far along the plan he is: the nearest of the next few points, if he is near it.
+      const size_t seek = index;
+      float nearest = std::hypot(plan.points[seek].x - p.x, plan.points[seek].z - p.z);
+      for (size_t j = seek + 1; j <= std::min(seek + 8, last); ++j) {
+        float d = std::hypot(plan.points[j].x - p.x, plan.points[j].z - p.z);
+        if (d < nearest && d < 1.5f) {
+          index = j;
+          nearest = d;
+        }
+      }
+      const Vec3 aim = index + 2 >= last ? goal.front().center : plan.points[std::min(index + 3, last)];
+      const float toGoal = distance(p, goal.front().center);
+      if (index > bestIndex || (index + 2 >= last && toGoal < bestGoalDistance - 0.3f)) {
+        bestIndex = std::max(bestIndex, index);
+        bestGoalDistance = std::min(bestGoalDistance, toGoal);
+        lastProgress = clock;
+      }
+      if (p.y < plan.points[index].y - 3) {
+        why = "fell to " + where(p);
+        break;
+      }
+      if (clock - lastProgress > 3) {
+        why = "stuck at " + where(p) + ", " + std::to_string(bestIndex) + " of " + std::to_string(last) + " steps along the plan";
+        break;
+      }
+      if (clock > limit) {
+        why = "out of time at " + where(p);
+        break;
+      }
+      steer(m, p, aim);
+      lastCell_ = cellOf(p);
+      engine_.frame(Engine::kFixedStep);
+      clock += Engine::kFixedStep;
+      if (engine_.sceneName() != scene_ || !him) return arrivedElsewhere();
+    }
+    // Let go of the buttons and try a fresh plan from where he stands.
+    MyMove& m = *him.behaviour<MyMove>();
+    x_.set(m, 0);
+    z_.set(m, 0);
+    heading_ = -1;
+    if (attempt == kReplans || why.rfind("fell", 0) == 0) return {false, why};
+  }
+  return {false, "gave up"};
+}
+
+}  // namespace
+
+WalkOutcome walkInto(Engine& engine, const WalkTarget& target, float secondsPerUnit, float spareSeconds) {
+  return Walker(engine, target).run(secondsPerUnit, spareSeconds);
+}
+
+}  // namespace kelso::testing

@@ -1,0 +1,73 @@
+#pragma once
+// A bot that walks the swordsman through a field scene on the real engine, under physics, with
+// the eight direction handlers only. It plans over the rooms of the level description: each
+// room is cut into 1 x 1 squares at its ground height (ramps included), squares that a solid
+// box of the built scene stands in are blocked, and neighbouring rooms join where their ground
+// meets at the same height, so the openings between rooms (doors, open sides) are where the
+// plan crosses. It then follows the plan, steering by the handlers, and tells where it got stuck.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "player/my_move.h"
+#include "scenes/scene_level.h"
+
+namespace kelso::testing {
+
+class WalkGrid {
+ public:
+  // `goal` is left out of the obstacles: the walk ends by running into it.
+  WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman);
+
+  struct Plan {
+    std::vector<Vec3> points;  // square centres at ground height, start to goal
+    std::string failure;       // why there is none, when points is empty
+  };
+  // From the square under `from` to a square beside one of the goal's boxes.
+  Plan plan(const Vec3& from, const std::vector<SolidBox>& goal) const;
+
+  // "(1,0,0) (1,0,1) ..." for the rooms the walk can reach from `from`.
+  std::string reachableRooms(const Vec3& from) const;
+
+ private:
+  static constexpr int kSquares = 50;  // per room side
+  struct Node {
+    int room, gx, gz;
+  };
+  int id(int room, int gx, int gz) const { return (room * kSquares + gx) * kSquares + gz; }
+  Node node(int id) const;
+  Vec3 centre(const Node& n) const;
+  std::optional<int> startNode(const Vec3& p) const;
+  // The nodes one step away, with the step's cost.
+  void neighbours(int id, std::vector<std::pair<int, float>>& out) const;
+  void block(const SolidBox& b, float margin);
+  // The ground of the level at (x, z) nearest to height nearY (nearY where no room lies).
+  float groundAt(float x, float z, float nearY) const;
+  void link();
+
+  std::vector<LevelRoom> rooms_;
+  std::map<std::pair<int, int>, std::vector<int>> columns_;  // rooms by their cell's x and z
+  std::vector<unsigned char> blocked_, nearWall_;
+  // For each room and side (n, s, e, w), the room each square of the side joins, or -1.
+  std::vector<std::array<std::array<int, kSquares>, 4>> links_;
+};
+
+struct WalkOutcome {
+  bool reached = false;
+  std::string detail;  // what happened instead
+};
+
+// Walks the swordsman of `engine`'s scene into `goal` and reports whether the scene changed by
+// that passage: the next area and entry code of `row`, taken in the row's cell.
+struct WalkTarget {
+  GameObject goal;
+  int nextArea;
+  int entryCode;
+  std::optional<Cell> cell;  // none: any room of the area leads there
+};
+WalkOutcome walkInto(Engine& engine, const WalkTarget& target, float secondsPerUnit = 0.25f, float spareSeconds = 10);
+
+}  // namespace kelso::testing
