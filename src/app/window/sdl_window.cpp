@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/window/library_pin.h"
+
 namespace kelso::window {
 
 SdlWindow::SdlWindow(int width, int height, bool hidden, bool fullscreen) {
@@ -25,6 +27,7 @@ SdlWindow::SdlWindow(int width, int height, bool hidden, bool fullscreen) {
   }
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(1);
+  keepLoadedLibraries();  // the GL driver is loaded by now
 }
 
 SdlWindow::~SdlWindow() {
