@@ -53,9 +53,10 @@ TEST_F(WidgetLayoutTest, OffScreenAndZeroScaleHide) {
   UiFrame f = layout();
   EXPECT_EQ(buttonNamed(f, "BT3"), nullptr) << "scale 0 hides";
   for (const UiFrame::Item& item : f.items) EXPECT_NE(item.isText ? item.text.text : "", "hello") << "a hidden panel hides its text";
-  const ButtonItem* bt0 = buttonNamed(f, "BT0");
-  ASSERT_NE(bt0, nullptr);
-  EXPECT_GT(bt0->rect.y, 720) << "y = -999 puts the button below the screen";
+  EXPECT_EQ(buttonNamed(f, "BT0"), nullptr) << "y = -999 parks the button beyond the canvas";
+  // Also where a tall window leaves room below the canvas.
+  EXPECT_EQ(buttonNamed(layout(1280, 3000), "BT0"), nullptr);
+  EXPECT_EQ(actionButtonsInView(engine, 1280, 3000).size(), 2u);
 
   std::vector<GameObject> shown = actionButtonsInView(engine, 1280, 720);
   ASSERT_EQ(shown.size(), 2u);

@@ -12,9 +12,9 @@ const std::map<std::string, SpriteLook>& sprites() {
   static const std::map<std::string, SpriteLook> table = {
       {"gauge-hp", {300, 18, {1, 1, 1, 1}, P::Rect, "", true}},
       {"gauge-boss", {400, 18, {1, 1, 1, 1}, P::Rect, "", true}},
-      {"panel-message", {640, 150, {0.05f, 0.07f, 0.15f, 0.82f}, P::Round, "", false}},
+      {"panel-message", {540, 140, {0.05f, 0.07f, 0.15f, 0.82f}, P::Round, "", false}},
       {"btn-title", {320, 64, {0.22f, 0.32f, 0.6f, 0.95f}, P::Round, "", false}},
-      {"btn-action", {360, 64, {0.75f, 0.45f, 0.12f, 0.95f}, P::Round, "", false}},
+      {"btn-action", {400, 64, {0.75f, 0.45f, 0.12f, 0.95f}, P::Round, "", false}},
       {"btn-run", {96, 96, {0.3f, 0.55f, 0.35f, 0.9f}, P::Circle, "走", false}},
       {"btn-sword-1", {120, 120, {0.55f, 0.6f, 0.7f, 0.9f}, P::Circle, "剣", false}},
       {"btn-sword-3", {120, 120, {0.4f, 0.6f, 0.9f, 0.9f}, P::Circle, "剣Ⅲ", false}},

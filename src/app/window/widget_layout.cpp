@@ -24,6 +24,12 @@ bool zero(const Vec3& s) {
   return s.x == 0 || s.y == 0 || s.z == 0;
 }
 
+// Widgets parked beyond the canvas (hidden buttons at y -999) stay hidden in a window of any
+// shape, letterbox included.
+bool offCanvas(float x, float y) {
+  return std::abs(x) > kCanvasWidth / 2 || std::abs(y) > kCanvasHeight / 2;
+}
+
 Color mul(Color a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -36,7 +42,7 @@ void walk(GameObject obj, const Frame& parent, const CanvasMap& map, const Butto
   f.x = parent.x + parent.scale.x * lp.x;
   f.y = parent.y + parent.scale.y * lp.y;
   f.scale = scaleEach(parent.scale, ls);
-  if (zero(f.scale)) return;
+  if (zero(f.scale) || offCanvas(f.x, f.y)) return;
 
   ImageWidget* image = obj.image();
   Button* button = obj.button();
@@ -92,7 +98,9 @@ void walk(GameObject obj, const Frame& parent, const CanvasMap& map, const Butto
                            (parent.rw - 2 * kTextPad) * map.scale,
                            true};
     } else {
-      float wrap = (kCanvasWidth / 2 - f.x - kTextPad) * map.scale;
+      // Left of the middle a text keeps to the block mirrored about it, so a dialogue line
+      // stays inside the panel it is written over; right of it, to the canvas's edge.
+      float wrap = ((f.x < 0 ? -2 * f.x : kCanvasWidth / 2 - f.x) - kTextPad) * map.scale;
       item.text = TextItem{text->text, text->color, px, map.toScreenX(f.x), map.toScreenY(f.y), std::max(wrap, 40.0f), false};
     }
     out.items.push_back(item);
@@ -135,7 +143,7 @@ bool widgetVisible(GameObject widget, const CanvasMap& map, int screenW, int scr
     if (zero(scale)) return false;
   }
   float sx = map.toScreenX(x), sy = map.toScreenY(y);
-  return sx >= 0 && sx < screenW && sy >= 0 && sy < screenH;
+  return !offCanvas(x, y) && sx >= 0 && sx < screenW && sy >= 0 && sy < screenH;
 }
 
 }  // namespace kelso::window

@@ -8,7 +8,9 @@
 // axis hides the widget and its children. Images and buttons are centred on their point (a
 // gauge's left end sits on it, so scaling x shortens it to the right), sized by their sprite.
 // A text inside an image or button is centred in it and wrapped to its width; any other text
-// has its top-left corner on its point and wraps at the canvas's right edge. The font size is
+// has its top-left corner on its point and wraps at the mirror of its point about the middle
+// (right of the middle: at the canvas's right edge). A widget whose point lies beyond the
+// canvas is not drawn and takes no clicks. The font size is
 // scaled by the widget's vertical scale. Drawing order is the tree order, parents first.
 #include <functional>
 #include <string>
