@@ -55,23 +55,31 @@ class FrontEndTest : public ::testing::Test {
     key(k, false);
   }
 
-  void click(float x, float y) {
+  void mouse(const Rect& r, bool down) {
     SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<Sint32>(x);
-    e.button.y = static_cast<Sint32>(y);
-    e.type = SDL_MOUSEBUTTONDOWN;
-    fe->handle(e, kW, kH);
-    e.type = SDL_MOUSEBUTTONUP;
+    e.button.x = static_cast<Sint32>(r.x + r.w / 2);
+    e.button.y = static_cast<Sint32>(r.y + r.h / 2);
     fe->handle(e, kW, kH);
   }
 
-  // The screen rectangle of the title button bound to `handler`.
-  Rect titleButton(const std::string& handler) {
+  void click(const Rect& r) {
+    mouse(r, true);
+    mouse(r, false);
+  }
+
+  // The screen rectangle of the button bound to `handler`, which must be on the screen.
+  Rect buttonFor(const std::string& handler) {
     for (const ButtonItem& b : layoutCanvas(fe->engine().find("Canvas"), CanvasMap::fit(kW, kH), nullptr).buttons)
       for (const Button::Binding& bind : b.object.button()->onClick)
-        if (bind.handler == handler) return b.rect;
-    ADD_FAILURE() << "the title has no button bound to " << handler;
+        if (bind.handler == handler) {
+          const Rect& r = b.rect;
+          EXPECT_TRUE(r.w > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= kW && r.y + r.h <= kH)
+              << "the button for " << handler << " is not on the screen: " << r.x << "," << r.y;
+          return r;
+        }
+    ADD_FAILURE() << "no button in view is bound to " << handler;
     return {};
   }
 
@@ -135,18 +143,38 @@ TEST_F(FrontEndTest, KeysStartWalkSwingPauseAndQuit) {
 TEST_F(FrontEndTest, ContinueTakesNoClickUntilSomethingIsSaved) {
   start();
   frames(2);
-  const Rect cont = titleButton("LoadR");
-  ASSERT_TRUE(cont.w > 0 && cont.x >= 0 && cont.y >= 0 && cont.x + cont.w <= kW && cont.y + cont.h <= kH)
-      << "Continue is not on the screen: " << cont.x << "," << cont.y;
-  click(cont.x + cont.w / 2, cont.y + cont.h / 2);
+  const Rect cont = buttonFor("LoadR");
+  ASSERT_FALSE(HasFailure());
+  click(cont);
   frames(10);
   EXPECT_EQ(fe->engine().sceneName(), names::kTitleScene) << "a greyed Continue took the click";
 
   // Anything under the save key makes it live (a damaged record then starts a new game).
   fe->prefs().setString(names::kSaveKey, "damaged");
-  click(cont.x + cont.w / 2, cont.y + cont.h / 2);
+  click(cont);
   frames(10);
   EXPECT_EQ(fe->engine().sceneName(), "MainField1");
+}
+
+TEST_F(FrontEndTest, TheMouseStartsAndTheDirectionPadWalksWhileHeld) {
+  start();
+  frames(2);
+  click(buttonFor("GameStartJ"));
+  frames(10);
+  ASSERT_EQ(fe->engine().sceneName(), "MainField1");
+
+  GameObject hero = fe->engine().find(names::kSwordsman);
+  const Rect right = buttonFor("Ron");
+  ASSERT_FALSE(HasFailure());
+  const float x0 = hero.position().x;
+  mouse(right, true);
+  frames(60);
+  EXPECT_GT(hero.position().x, x0 + 1) << "holding the right button does not walk";
+  mouse(right, false);  // the release stops him dead
+  frames(2);
+  const float x1 = hero.position().x;
+  frames(30);
+  EXPECT_NEAR(hero.position().x, x1, 0.05f) << "he walks on after the button is let go";
 }
 
 }  // namespace
