@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/window/overlays.h"
 #include "app/window/sdl_window.h"
 #include "app/window/widget_layout.h"
 #include "platform/components.h"
@@ -29,12 +30,12 @@ class FrontEndTest : public ::testing::Test {
     win = std::make_unique<SdlWindow>(kW, kH, true, false);
   }
 
-  void start() {
+  void start(const std::string& scene = names::kTitleScene) {
     FrontEndArgs args;
     args.prefsDir = dir;
     args.settings = loadSettings(dir);
     args.engine.language = Language::English;
-    args.scene = names::kTitleScene;
+    args.scene = scene;
     args.sound = false;
     fe = std::make_unique<FrontEnd>(std::move(args));
   }
@@ -175,6 +176,30 @@ TEST_F(FrontEndTest, TheMouseStartsAndTheDirectionPadWalksWhileHeld) {
   const float x1 = hero.position().x;
   frames(30);
   EXPECT_NEAR(hero.position().x, x1, 0.05f) << "he walks on after the button is let go";
+}
+
+TEST_F(FrontEndTest, AnAdvertisementStaysUpUntilItsCardIsClosedWhileTheGameGoesOn) {
+  start("MainField1");
+  std::shared_ptr<Interstitial> ad = fe->engine().ads().createInterstitial("test-unit");
+  ad->load(AdRequest{""});
+  frames(40);
+  ASSERT_TRUE(ad->isLoaded());
+  ad->show();
+  GameObject hero = fe->engine().find(names::kSwordsman);
+  const float x0 = hero.position().x;
+  const double t0 = fe->engine().time();
+  key(SDLK_RIGHT, true);  // the card has the keys, not the swordsman
+  frames(240);
+  key(SDLK_RIGHT, false);
+  EXPECT_TRUE(ad->showing()) << "the card went away by itself";
+  EXPECT_GT(fe->engine().time(), t0 + 3.9);
+  EXPECT_NEAR(hero.position().x, x0, 0.05f);
+
+  const std::vector<MenuItem> card = adItems(Language::English, CanvasMap::fit(kW, kH));
+  ASSERT_EQ(card.size(), 1u);
+  click(card.front().rect);
+  frames(1);
+  EXPECT_FALSE(ad->showing());
 }
 
 }  // namespace
