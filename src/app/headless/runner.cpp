@@ -64,11 +64,9 @@ std::string dataDir() {
   return KELSO_DATA_DIR;
 }
 
-int run(const Options& opts, std::ostream& log, std::ostream& err) {
+int reportFailure(std::ostream& err) {
   try {
-    std::optional<ScriptCursor> script;
-    if (!opts.scriptPath.empty()) script.emplace(loadScript(opts.scriptPath));
-    return runEngine(opts, script ? &*script : nullptr, log, err);
+    throw;
   } catch (const ScriptError& e) {
     err << "kelso: " << e.what() << "\n";
     return kExitUsage;
@@ -87,6 +85,16 @@ int run(const Options& opts, std::ostream& log, std::ostream& err) {
   } catch (const std::exception& e) {
     err << "kelso: " << e.what() << "\n";
     return kExitFailure;
+  }
+}
+
+int run(const Options& opts, std::ostream& log, std::ostream& err) {
+  try {
+    std::optional<ScriptCursor> script;
+    if (!opts.scriptPath.empty()) script.emplace(loadScript(opts.scriptPath));
+    return runEngine(opts, script ? &*script : nullptr, log, err);
+  } catch (...) {
+    return reportFailure(err);
   }
 }
 

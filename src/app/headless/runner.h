@@ -24,4 +24,8 @@ std::string dataDir();
 
 int run(const Options& opts, std::ostream& log, std::ostream& err);
 
+// Inside a catch block: names on `err` what stopped the run (a script, state, data, storage
+// or other failure) and returns its exit code. Rethrows what is not a std::exception.
+int reportFailure(std::ostream& err);
+
 }  // namespace kelso::headless

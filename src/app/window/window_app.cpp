@@ -11,7 +11,6 @@
 
 #include "app/headless/dump.h"
 #include "app/headless/numbers.h"
-#include "app/headless/progress_json.h"
 #include "app/headless/runner.h"
 #include "app/headless/script.h"
 #include "app/headless/script_step.h"
@@ -20,16 +19,12 @@
 #include "app/window/sdl_window.h"
 #include "engine/environment.h"
 #include "engine/prefs/data_folder.h"
-#include "engine/prefs/storage_error.h"
 
 namespace kelso::window {
 
 namespace {
 
-using headless::kExitData;
-using headless::kExitFailure;
 using headless::kExitOk;
-using headless::kExitUsage;
 
 constexpr float kFixedFrame = 1.0f / 60;
 constexpr float kMaxFrame = 0.1f;
@@ -157,24 +152,8 @@ int loop(const WindowArgs& args, bool hidden) {
 int guarded(const WindowArgs& args, bool hidden) {
   try {
     return loop(args, hidden);
-  } catch (const headless::ScriptError& e) {
-    std::cerr << "kelso: " << e.what() << "\n";
-    return kExitUsage;
-  } catch (const headless::StepError& e) {
-    std::cerr << "kelso: " << e.what() << "\n";
-    return kExitUsage;
-  } catch (const headless::StateError& e) {
-    std::cerr << "kelso: " << e.what() << "\n";
-    return kExitUsage;
-  } catch (const DataError& e) {
-    std::cerr << "kelso: game data: " << e.what() << "\n";
-    return kExitData;
-  } catch (const StorageError& e) {
-    std::cerr << "kelso: storage: " << e.what() << "\n";
-    return kExitData;
-  } catch (const std::exception& e) {
-    std::cerr << "kelso: " << e.what() << "\n";
-    return kExitFailure;
+  } catch (...) {
+    return headless::reportFailure(std::cerr);
   }
 }
 
