@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <queue>
 #include <set>
@@ -18,8 +20,13 @@ constexpr float kBodyTop = 1.6f;        // his height over the ground
 constexpr float kMargin = 0.9f;         // his radius and the slack of the steering
 constexpr float kTravelMargin = 1.6f;   // other travel triggers: a touch would take him elsewhere
 constexpr float kGoalReach = 1.3f;      // how near the goal's box a square counts as beside it
-constexpr float kJoinTolerance = 0.5f;  // ground heights that meet at a room border
-constexpr float kNearWallCost = 0.6f;   // keeps the plan off the walls where it can
+constexpr float kClimbPerUnit = 0.24f;  // the steepest ground he walks up: the ramps' 13 degrees
+constexpr float kJoinTolerance = kClimbPerUnit;
+constexpr float kMaxDrop = 6;  // the deepest step down the plan takes (one way)
+constexpr int kDropReach = 3;  // squares over a cliff's face to its foot
+constexpr float kDropCost = 2;
+constexpr float kGroundBand = 1.0f;    // ground boxes this near a room's floor are its ground
+constexpr float kNearWallCost = 0.6f;  // keeps the plan off the walls where it can
 
 struct Aabb {
   Vec3 lo, hi;
@@ -78,6 +85,14 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
   const size_t n = rooms_.size() * kSquares * kSquares;
   blocked_.assign(n, 0);
   nearWall_.assign(n, 0);
+  ground_.assign(n, -std::numeric_limits<float>::infinity());
+  blockTop_.assign(n, -std::numeric_limits<float>::infinity());
+  for (const SolidBox& b : boxes)
+    if (b.object.tag() == tags::kGraundTag) raise(b);
+  for (int i = 0; i < static_cast<int>(n); ++i) {
+    float& g = ground_[static_cast<size_t>(i)];
+    if (!std::isfinite(g)) g = nominal(node(i)).y;
+  }
   for (const SolidBox& b : boxes)
     if (!walkedThrough(b.object, goal, swordsman)) block(b, b.object.tag() == tags::kIventTag ? kTravelMargin : kMargin);
   for (int i = 0; i < static_cast<int>(n); ++i) {
@@ -97,10 +112,36 @@ WalkGrid::Node WalkGrid::node(int i) const {
   return {i / (kSquares * kSquares), (i / kSquares) % kSquares, i % kSquares};
 }
 
-Vec3 WalkGrid::centre(const Node& n) const {
+Vec3 WalkGrid::nominal(const Node& n) const {
   const LevelRoom& r = rooms_[static_cast<size_t>(n.room)];
   float x = r.x0() + static_cast<float>(n.gx) + 0.5f, z = r.z0() + static_cast<float>(n.gz) + 0.5f;
   return {x, r.floorAt(x, z), z};
+}
+
+Vec3 WalkGrid::centre(const Node& n) const {
+  Vec3 c = nominal(n);
+  c.y = ground_[static_cast<size_t>(id(n.room, n.gx, n.gz))];
+  return c;
+}
+
+void WalkGrid::raise(const SolidBox& b) {
+  const Aabb a = bounds(b);
+  for (size_t r = 0; r < rooms_.size(); ++r) {
+    const LevelRoom& room = rooms_[r];
+    const float x0 = room.x0(), z0 = room.z0();
+    if (!overlaps(a.lo.x, a.hi.x, x0, x0 + kSquares) || !overlaps(a.lo.z, a.hi.z, z0, z0 + kSquares)) continue;
+    if (!overlaps(a.lo.y, a.hi.y, std::min(room.floor, room.high) - kGroundBand, std::max(room.floor, room.high) + kGroundBand)) continue;
+    const int gx0 = std::max(0, static_cast<int>(std::floor(a.lo.x - x0))), gx1 = std::min(kSquares - 1, static_cast<int>(a.hi.x - x0));
+    const int gz0 = std::max(0, static_cast<int>(std::floor(a.lo.z - z0))), gz1 = std::min(kSquares - 1, static_cast<int>(a.hi.z - z0));
+    for (int gx = gx0; gx <= gx1; ++gx)
+      for (int gz = gz0; gz <= gz1; ++gz) {
+        const Vec3 c = nominal({static_cast<int>(r), gx, gz});
+        auto span = verticalSpan(b, c.x, c.z);
+        if (!span || std::fabs(span->second - c.y) > kGroundBand) continue;
+        float& g = ground_[static_cast<size_t>(id(static_cast<int>(r), gx, gz))];
+        g = std::max(g, span->second);
+      }
+  }
 }
 
 float WalkGrid::groundAt(float x, float z, float nearY) const {
@@ -110,7 +151,10 @@ float WalkGrid::groundAt(float x, float z, float nearY) const {
   auto it = columns_.find({cx, cz});
   if (it == columns_.end()) return best;
   for (int r : it->second) {
-    float h = rooms_[static_cast<size_t>(r)].floorAt(x, z);
+    const LevelRoom& room = rooms_[static_cast<size_t>(r)];
+    int gx = std::clamp(static_cast<int>(x - room.x0()), 0, kSquares - 1),
+        gz = std::clamp(static_cast<int>(z - room.z0()), 0, kSquares - 1);
+    float h = ground_[static_cast<size_t>(id(r, gx, gz))];
     if (std::fabs(h - nearY) < bestGap) {
       best = h;
       bestGap = std::fabs(h - nearY);
@@ -121,7 +165,7 @@ float WalkGrid::groundAt(float x, float z, float nearY) const {
 
 void WalkGrid::block(const SolidBox& b, float m) {
   const Aabb a = bounds(b);
-  const bool upright = std::fabs((b.rotation * Vec3::up()).y - 1) < 1e-4f;
+  const bool upright = std::fabs((b.rotation * Vec3::up()).y - 1) < 1e-7f;  // even a gentle ramp is tilted
   const Quat inv = b.rotation.inverse();
   // Whether the box stands in his way over ground at height h.
   auto inTheWay = [](float lo, float hi, float h) { return overlaps(lo, hi, h + kStepUp, h + kBodyTop); };
@@ -136,8 +180,12 @@ void WalkGrid::block(const SolidBox& b, float m) {
               gz1 = std::min(kSquares - 1, static_cast<int>(a.hi.z + m - z0));
     for (int gx = gx0; gx <= gx1; ++gx)
       for (int gz = gz0; gz <= gz1; ++gz) {
-        unsigned char& cell = blocked_[static_cast<size_t>(id(static_cast<int>(r), gx, gz))];
-        if (cell) continue;
+        const size_t at = static_cast<size_t>(id(static_cast<int>(r), gx, gz));
+        // Every box in the way counts, so the highest one tells a cliff's edge from a wall.
+        auto mark = [&](float top) {
+          blocked_[at] = 1;
+          blockTop_[at] = std::max(blockTop_[at], top);
+        };
         const Vec3 c = centre({static_cast<int>(r), gx, gz});
         if (upright) {
           Vec3 local = inv * Vec3{c.x - b.center.x, 0, c.z - b.center.z};
@@ -145,14 +193,14 @@ void WalkGrid::block(const SolidBox& b, float m) {
           // The step he would have to take is at the box's edge, where the ground may lie lower.
           Vec3 edge = b.center + b.rotation * Vec3{std::clamp(local.x, -b.half.x, b.half.x), 0, std::clamp(local.z, -b.half.z, b.half.z)};
           float h = std::min(c.y, groundAt(edge.x, edge.z, c.y));
-          cell = inTheWay(b.center.y - b.half.y, b.center.y + b.half.y, h);
+          if (inTheWay(b.center.y - b.half.y, b.center.y + b.half.y, h)) mark(b.center.y + b.half.y);
           continue;
         }
         // A tilted box (a ramp): its height band differs across the square, so sample around it.
         for (float ox : {-m, 0.0f, m})
           for (float oz : {-m, 0.0f, m}) {
             auto span = verticalSpan(b, c.x + ox, c.z + oz);
-            if (span && inTheWay(span->first, span->second, groundAt(c.x + ox, c.z + oz, c.y))) cell = 1;
+            if (span && inTheWay(span->first, span->second, groundAt(c.x + ox, c.z + oz, c.y))) mark(span->second);
           }
       }
   }
@@ -164,16 +212,16 @@ void WalkGrid::link() {
     const LevelRoom& room = rooms_[r];
     for (int s = 0; s < 4; ++s) {
       for (int t = 0; t < kSquares; ++t) {
-        float along = static_cast<float>(t) + 0.5f;
-        float x = s < 2 ? room.x0() + along : room.x0() + (s == 2 ? kSquares : 0);
-        float z = s < 2 ? room.z0() + (s == 0 ? kSquares : 0) : room.z0() + along;
-        float here = room.floorAt(x, z);
+        // The border squares on both sides: this room's, and the neighbour's facing it.
+        const int gx = s < 2 ? t : (s == 2 ? kSquares - 1 : 0), gz = s < 2 ? (s == 0 ? kSquares - 1 : 0) : t;
+        const int ox = s < 2 ? t : (s == 2 ? 0 : kSquares - 1), oz = s < 2 ? (s == 0 ? 0 : kSquares - 1) : t;
+        const float here = ground_[static_cast<size_t>(id(static_cast<int>(r), gx, gz))];
         int best = -1;
         float bestGap = kJoinTolerance;
         for (size_t o = 0; o < rooms_.size(); ++o) {
           const LevelRoom& other = rooms_[o];
           if (other.cell.x != room.cell.x + kDx[s] || other.cell.z != room.cell.z + kDz[s]) continue;
-          float gap = std::fabs(other.floorAt(x, z) - here);
+          float gap = std::fabs(ground_[static_cast<size_t>(id(static_cast<int>(o), ox, oz))] - here);
           if (gap <= bestGap) {
             best = static_cast<int>(o);
             bestGap = gap;
@@ -196,6 +244,8 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
       if (x < 0 || x >= kSquares || z < 0 || z >= kSquares || !freeAt(c.room, x, z)) continue;
       if (dx && dz && (!freeAt(c.room, c.gx + dx, c.gz) || !freeAt(c.room, c.gx, c.gz + dz))) continue;
       int to = id(c.room, x, z);
+      if (std::fabs(ground_[static_cast<size_t>(to)] - ground_[static_cast<size_t>(i)]) > kClimbPerUnit * (dx && dz ? 1.414f : 1.0f))
+        continue;
       out.emplace_back(to, (dx && dz ? 1.414f : 1.0f) + (nearWall_[static_cast<size_t>(to)] ? kNearWallCost : 0));
     }
   // Across the room's border, where the neighbour's ground meets this one's.
@@ -208,6 +258,38 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
   if (c.gz == 0) cross(1, c.gx, c.gx, kSquares - 1);
   if (c.gx == kSquares - 1) cross(2, c.gz, 0, c.gz);
   if (c.gx == 0) cross(3, c.gz, kSquares - 1, c.gz);
+  // Off an edge: straight on over the cliff's face to the first free square of lower ground.
+  const Vec3 from = centre(c);
+  for (int side = 0; side < 4; ++side) {
+    for (int k = 1; k <= kDropReach; ++k) {
+      const float x = from.x + static_cast<float>(kDx[side] * k), z = from.z + static_cast<float>(kDz[side] * k);
+      if (std::optional<int> level = squareAt(x, z, from.y - kClimbPerUnit, from.y + kClimbPerUnit)) {
+        // Ground at his own height: walking goes on there, or a wall stops him.
+        if (!blocked_[static_cast<size_t>(*level)] || blockTop_[static_cast<size_t>(*level)] > from.y + kStepUp) break;
+      }
+      std::optional<int> below = squareAt(x, z, from.y - kMaxDrop, from.y - kClimbPerUnit);
+      if (!below) break;
+      if (!blocked_[static_cast<size_t>(*below)]) {
+        out.emplace_back(*below, static_cast<float>(k) + kDropCost);
+        break;
+      }
+      if (blockTop_[static_cast<size_t>(*below)] > from.y + kStepUp) break;  // a wall, not the cliff he stands on
+    }
+  }
+}
+
+std::optional<int> WalkGrid::squareAt(float x, float z, float lowest, float highest) const {
+  auto it = columns_.find({static_cast<int>(std::floor(x / kRoomWidth)), static_cast<int>(std::floor(z / kRoomDepth))});
+  if (it == columns_.end()) return std::nullopt;
+  std::optional<int> best;
+  for (int r : it->second) {
+    const LevelRoom& room = rooms_[static_cast<size_t>(r)];
+    int sq =
+        id(r, std::clamp(static_cast<int>(x - room.x0()), 0, kSquares - 1), std::clamp(static_cast<int>(z - room.z0()), 0, kSquares - 1));
+    float g = ground_[static_cast<size_t>(sq)];
+    if (g >= lowest && g <= highest && (!best || g > ground_[static_cast<size_t>(*best)])) best = sq;
+  }
+  return best;
 }
 
 std::optional<int> WalkGrid::startNode(const Vec3& p) const {
@@ -216,7 +298,10 @@ std::optional<int> WalkGrid::startNode(const Vec3& p) const {
   float bestGap = 1.6f;
   for (size_t r = 0; r < rooms_.size(); ++r) {
     if (!rooms_[r].covers(p.x, p.z)) continue;
-    float gap = std::fabs(p.y - 0.7f - rooms_[r].floorAt(p.x, p.z));
+    const LevelRoom& lr = rooms_[r];
+    int sx = std::clamp(static_cast<int>(p.x - lr.x0()), 0, kSquares - 1),
+        sz = std::clamp(static_cast<int>(p.z - lr.z0()), 0, kSquares - 1);
+    float gap = std::fabs(p.y - 0.7f - ground_[static_cast<size_t>(id(static_cast<int>(r), sx, sz))]);
     if (gap < bestGap) {
       room = static_cast<int>(r);
       bestGap = gap;
@@ -316,6 +401,25 @@ std::string WalkGrid::reachableRooms(const Vec3& from) const {
   return s;
 }
 
+std::string WalkGrid::picture(const Cell& cell) const {
+  std::string out;
+  for (size_t r = 0; r < rooms_.size(); ++r) {
+    if (rooms_[r].cell.x != cell.x || rooms_[r].cell.z != cell.z) continue;
+    out += "room " + text(rooms_[r].cell) + ":\n";
+    const auto& sides = links_[r];
+    for (int gz = kSquares - 1; gz >= 0; --gz) {
+      for (int gx = 0; gx < kSquares; ++gx) {
+        bool joined = (gz == kSquares - 1 && sides[0][static_cast<size_t>(gx)] >= 0) ||
+                      (gz == 0 && sides[1][static_cast<size_t>(gx)] >= 0) ||
+                      (gx == kSquares - 1 && sides[2][static_cast<size_t>(gz)] >= 0) || (gx == 0 && sides[3][static_cast<size_t>(gz)] >= 0);
+        out += blocked_[static_cast<size_t>(id(static_cast<int>(r), gx, gz))] ? '#' : joined ? '+' : '.';
+      }
+      out += '\n';
+    }
+  }
+  return out;
+}
+
 namespace {
 
 // The buttons held along one axis: +1, -1 or none, pressed and released by the handlers.
@@ -340,6 +444,25 @@ struct AxisButtons {
 constexpr int kHeadX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 constexpr int kHeadZ[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 constexpr float kPi = 3.14159265f;
+
+// With KELSO_WALK_PICTURES set, a failure shows the rooms where it started and where it aimed,
+// or the columns the setting lists ("2,0,4 3,0,4").
+std::string pictures(const WalkGrid& grid, std::initializer_list<Vec3> at) {
+  const char* wanted = std::getenv("KELSO_WALK_PICTURES");
+  if (!wanted) return "";
+  std::string out = "\n";
+  std::istringstream list(wanted);
+  int x = 0, y = 0, z = 0;
+  char comma = 0;
+  bool listed = false;
+  while (list >> x >> comma >> y >> comma >> z) {
+    out += grid.picture({x, y, z});
+    listed = true;
+  }
+  if (!listed)
+    for (const Vec3& p : at) out += grid.picture(cellOf(p));
+  return out;
+}
 
 float angleGap(float a, float b) {
   float d = std::fmod(std::fabs(a - b), 2 * kPi);
@@ -399,7 +522,8 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
     const Vec3 from = him.position();
     WalkGrid::Plan plan = grid.plan(from, goal);
     if (plan.points.empty()) {
-      return {false, plan.failure + " from " + where(from) + "; the rooms he can reach: " + grid.reachableRooms(from)};
+      return {false, plan.failure + " from " + where(from) + "; the rooms he can reach: " + grid.reachableRooms(from) +
+                         pictures(grid, {from, goal.front().center})};
     }
     float length = 0;
     for (size_t i = 1; i < plan.points.size(); ++i) length += distance(plan.points[i - 1], plan.points[i]);
@@ -428,7 +552,9 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
         bestGoalDistance = std::min(bestGoalDistance, toGoal);
         lastProgress = clock;
       }
-      if (p.y < plan.points[index].y - 3) {
+      float below = plan.points[index].y;
+      for (size_t j = index; j <= std::min(index + 5, last); ++j) below = std::min(below, plan.points[j].y);
+      if (p.y < below - 2) {
         why = "fell to " + where(p);
         break;
       }
@@ -451,7 +577,7 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
     x_.set(m, 0);
     z_.set(m, 0);
     heading_ = -1;
-    if (attempt == kReplans || why.rfind("fell", 0) == 0) return {false, why};
+    if (attempt == kReplans || why.rfind("fell", 0) == 0) return {false, why + pictures(grid, {him.position(), goal.front().center})};
   }
   return {false, "gave up"};
 }

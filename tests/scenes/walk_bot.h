@@ -31,6 +31,9 @@ class WalkGrid {
 
   // "(1,0,0) (1,0,1) ..." for the rooms the walk can reach from `from`.
   std::string reachableRooms(const Vec3& from) const;
+  // Pictures of the rooms of a cell's column, +z up: '#' blocked, '.' free, '+' free and joined
+  // to the next room; for reading a failure (KELSO_WALK_PICTURES=1).
+  std::string picture(const Cell& column) const;
 
  private:
   static constexpr int kSquares = 50;  // per room side
@@ -39,18 +42,24 @@ class WalkGrid {
   };
   int id(int room, int gx, int gz) const { return (room * kSquares + gx) * kSquares + gz; }
   Node node(int id) const;
-  Vec3 centre(const Node& n) const;
+  Vec3 nominal(const Node& n) const;  // the square's centre on the level room's own ground
+  Vec3 centre(const Node& n) const;   // on the highest ground box there
+  void raise(const SolidBox& ground);
   std::optional<int> startNode(const Vec3& p) const;
   // The nodes one step away, with the step's cost.
   void neighbours(int id, std::vector<std::pair<int, float>>& out) const;
   void block(const SolidBox& b, float margin);
   // The ground of the level at (x, z) nearest to height nearY (nearY where no room lies).
   float groundAt(float x, float z, float nearY) const;
+  // The square under (x, z) whose ground lies in [lowest, highest], the highest such one.
+  std::optional<int> squareAt(float x, float z, float lowest, float highest) const;
   void link();
 
   std::vector<LevelRoom> rooms_;
   std::map<std::pair<int, int>, std::vector<int>> columns_;  // rooms by their cell's x and z
   std::vector<unsigned char> blocked_, nearWall_;
+  std::vector<float> ground_;
+  std::vector<float> blockTop_;  // the highest box top in the way on each square
   // For each room and side (n, s, e, w), the room each square of the side joins, or -1.
   std::vector<std::array<std::array<int, kSquares>, 4>> links_;
 };
