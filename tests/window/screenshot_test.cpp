@@ -53,12 +53,14 @@ double worstTileDifference(const Image& a, const Image& b) {
   return worst;
 }
 
-// `img` with a w x h rectangle in its middle painted in the colour of its top-left pixel.
+// `img` with a w x h rectangle in its middle painted over in the far end of each channel.
 Image withPatch(Image img, int w, int h) {
   for (int y = (img.height - h) / 2; y < (img.height + h) / 2; ++y)
     for (int x = (img.width - w) / 2; x < (img.width + w) / 2; ++x)
-      for (size_t c = 0; c < 3; ++c)
-        img.rgb[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 3 + c] = img.rgb[c];
+      for (size_t c = 0; c < 3; ++c) {
+        uint8_t& v = img.rgb[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 3 + c];
+        v = v < 128 ? 255 : 0;
+      }
   return img;
 }
 

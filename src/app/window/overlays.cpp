@@ -53,7 +53,7 @@ void drawPause(UiRenderer& ui, const PauseView& v, const CanvasMap& m, int w, in
 }
 
 std::vector<MenuItem> adItems(Language lang, const CanvasMap& m) {
-  return {{"close-ad", say(lang, "閉じる ×", "Close ×"), canvasRect(m, 0, -200, 300, 64)}};
+  return {{"close-ad", say(lang, "閉じる ×", "Close ×"), canvasRect(m, 0, -120, 300, 64)}};
 }
 
 void drawAdCard(UiRenderer& ui, Language lang, const std::string& unit, const CanvasMap& m, int w, int h) {

@@ -1,5 +1,6 @@
 #include "app/window/sdl_window.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -38,6 +39,15 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::drawableSize(int& w, int& h) const {
   SDL_GL_GetDrawableSize(window_, &w, &h);
+}
+
+void SdlWindow::pointToDrawable(Sint32& x, Sint32& y) const {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  if (ww <= 0 || wh <= 0) return;
+  x = static_cast<Sint32>(static_cast<int64_t>(x) * dw / ww);
+  y = static_cast<Sint32>(static_cast<int64_t>(y) * dh / wh);
 }
 
 void SdlWindow::toggleFullscreen() {

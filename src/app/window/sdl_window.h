@@ -14,6 +14,9 @@ class SdlWindow {
 
   SDL_Window* get() const { return window_; }
   void drawableSize(int& w, int& h) const;
+  // Mouse positions come in window points; on a high-density screen the drawable has more
+  // pixels than that.
+  void pointToDrawable(Sint32& x, Sint32& y) const;
   void toggleFullscreen();
   void swap() { SDL_GL_SwapWindow(window_); }
 

@@ -126,6 +126,7 @@ int loop(const WindowArgs& args, bool hidden) {
         win.toggleFullscreen();
         continue;
       }
+      if (!hidden && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) win.pointToDrawable(e.button.x, e.button.y);
       fe.handle(e, w, h);
     }
     auto t = std::chrono::steady_clock::now();
