@@ -75,16 +75,21 @@ void SoundPlayer::start(const std::string& id, float volume, bool loop, uint64_t
 
 void SoundPlayer::update(Engine& engine) {
   std::set<uint64_t> looping;
+  std::map<uint64_t, int> counts;  // only the sources still there, so spawned ones do not pile up
   for (GameObject obj : engine.allObjects()) {
     const auto& sources = obj.audioSources();
     for (size_t i = 0; i < sources.size(); ++i) {
       AudioSource* src = sources[i];
       const uint64_t key = obj.serial() * 64 + i;
       for (const SoundClip& c : src->takeOneShots()) start(c.id, src->volume, false, 0);
-      if (!obj.active()) continue;
-      int& seen = playCounts_[key];
-      const bool newPlay = src->playCount() > seen;
-      seen = src->playCount();
+      auto seen = playCounts_.find(key);
+      const int before = seen == playCounts_.end() ? 0 : seen->second;
+      if (!obj.active()) {
+        counts[key] = before;  // unchanged while the object is inactive
+        continue;
+      }
+      const bool newPlay = src->playCount() > before;
+      counts[key] = src->playCount();
       if (src->loop && src->isPlaying()) {
         looping.insert(key);
         bool running = false;
@@ -97,6 +102,7 @@ void SoundPlayer::update(Engine& engine) {
       }
     }
   }
+  playCounts_ = std::move(counts);
   if (!device_) return;
   SDL_LockAudioDevice(device_);
   std::erase_if(voices_, [&](const Voice& v) { return v.loop && !looping.count(v.key); });
