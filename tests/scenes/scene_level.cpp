@@ -60,12 +60,14 @@ Level readLevel(const std::string& scene) {
   const std::string path = std::string(KELSO_DATA_DIR) + "/scenes/" + scene + ".json";
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + ": cannot be read");
-  nlohmann::json j;
   try {
-    in >> j;
+    return parseLevel(nlohmann::json::parse(in));
   } catch (const std::exception& e) {
     throw std::runtime_error(path + ": " + e.what());
   }
+}
+
+Level parseLevel(const nlohmann::json& j) {
   Level level;
   if (!j.contains("level") || !j["level"].contains("rooms")) return level;
   for (const auto& r : j["level"]["rooms"]) {

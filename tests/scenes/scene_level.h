@@ -1,6 +1,7 @@
 #pragma once
 // What the scene checks and the walking bot read about a field scene: the rooms of its level
 // description, and the solid boxes of the built scene with the ground under a point.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,8 @@ struct Level {
 // The level block of data/scenes/NAME.json (an empty level when the scene has none). Throws
 // std::runtime_error naming the file when it cannot be read.
 Level readLevel(const std::string& scene);
+// The level block of a scene's JSON.
+Level parseLevel(const nlohmann::json& scene);
 
 // A solid box collider of the built scene, in world space (spheres and capsules by their
 // bounding box).

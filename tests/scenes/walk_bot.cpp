@@ -471,7 +471,8 @@ float angleGap(float a, float b) {
 
 class Walker {
  public:
-  Walker(Engine& engine, const WalkTarget& target) : engine_(engine), target_(target), scene_(engine.sceneName()) {}
+  Walker(Engine& engine, const WalkTarget& target, const Level& level)
+      : engine_(engine), target_(target), level_(level), scene_(engine.sceneName()) {}
 
   WalkOutcome run(float secondsPerUnit, float spareSeconds);
 
@@ -482,6 +483,7 @@ class Walker {
 
   Engine& engine_;
   WalkTarget target_;
+  const Level& level_;
   std::string scene_;
   Cell lastCell_;
   AxisButtons x_{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff};
@@ -513,8 +515,7 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
   for (const SolidBox& b : boxes)
     if (b.object == target_.goal) goal.push_back(b);
   if (goal.empty()) return {false, "\"" + target_.goal.name() + "\" has no solid collider to walk into"};
-  Level level = readLevel(scene_);
-  WalkGrid grid(level, boxes, target_.goal, him);
+  WalkGrid grid(level_, boxes, target_.goal, him);
 
   constexpr int kReplans = 3;
   float clock = 0;
@@ -584,8 +585,8 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
 
 }  // namespace
 
-WalkOutcome walkInto(Engine& engine, const WalkTarget& target, float secondsPerUnit, float spareSeconds) {
-  return Walker(engine, target).run(secondsPerUnit, spareSeconds);
+WalkOutcome walkInto(Engine& engine, const WalkTarget& target, const Level& level, float secondsPerUnit, float spareSeconds) {
+  return Walker(engine, target, level).run(secondsPerUnit, spareSeconds);
 }
 
 }  // namespace kelso::testing

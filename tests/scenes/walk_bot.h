@@ -69,14 +69,15 @@ struct WalkOutcome {
   std::string detail;  // what happened instead
 };
 
-// Walks the swordsman of `engine`'s scene into `goal` and reports whether the scene changed by
-// that passage: the next area and entry code of `row`, taken in the row's cell.
+// Walks the swordsman of `engine`'s scene, whose level is `level`, into `goal` and reports
+// whether the scene changed by that passage: to the next area with the entry code, taken in the
+// cell.
 struct WalkTarget {
   GameObject goal;
   int nextArea;
   int entryCode;
   std::optional<Cell> cell;  // none: any room of the area leads there
 };
-WalkOutcome walkInto(Engine& engine, const WalkTarget& target, float secondsPerUnit = 0.25f, float spareSeconds = 10);
+WalkOutcome walkInto(Engine& engine, const WalkTarget& target, const Level& level, float secondsPerUnit = 0.25f, float spareSeconds = 10);
 
 }  // namespace kelso::testing

@@ -37,16 +37,17 @@ void openEveryGate() {
 
 // What a talk, a puzzle or a fight opens, which the bot does not play: it takes these objects
 // (or their first child, which is what the logic moves) out of the way before it walks.
+constexpr int kAnyArea = 0;
 struct OpenedByPlay {
-  int area;
+  int area;  // or kAnyArea
   const char* name;
   bool firstChild = false;
 };
 const OpenedByPlay kOpenedByPlay[] = {
     {1, "LockInPref"},         // the merchant's talk
     {1, "Sdoor"},              // the bookshelf burnt
-    {2, "StoneBom"},           // a bomb
-    {5, "StoneSwd"},           // the bricks broken by the sword
+    {kAnyArea, "StoneBom"},    // a bomb
+    {kAnyArea, "StoneSwd"},    // the sword
     {5, "Renga13"},            // and the wall they hold
     {8, "fairlyStone"},        // the butterfly caught
     {9, "area9Tes5", true},    // the cure magic
@@ -69,7 +70,7 @@ constexpr Vec3 kOutOfTheWay{115, -27, 7};
 
 void openByPlay(Engine& engine, int area) {
   for (const OpenedByPlay& o : kOpenedByPlay) {
-    if (o.area != area) continue;
+    if (o.area != area && o.area != kAnyArea) continue;
     for (GameObject g : engine.allObjects()) {
       if (g.name() != o.name) continue;
       GameObject moved = o.firstChild ? g.firstChild() : g;
@@ -125,6 +126,7 @@ TEST_P(WalkBot, EveryExitIsReachedOnFootFromEveryArrival) {
   ASSERT_FALSE(arrivals.empty());
   ASSERT_FALSE(exits.empty());
 
+  const Level level = readLevel(names::fieldScene(area()));
   std::vector<std::string> failures;
   for (int code : arrivals) {
     for (const PassageRow* row : exits) {
@@ -138,7 +140,7 @@ TEST_P(WalkBot, EveryExitIsReachedOnFootFromEveryArrival) {
         const std::string name = trigger.name();
         std::optional<Cell> cell;
         if (!row->anyCell) cell = row->cell;
-        WalkOutcome out = walkInto(*engine, {trigger, row->next, row->entryCode, cell});
+        WalkOutcome out = walkInto(*engine, {trigger, row->next, row->entryCode, cell}, level);
         if (!out.reached) failures.push_back("arrival " + std::to_string(code) + ", " + exit + " (\"" + name + "\"): " + out.detail);
       }
     }
@@ -146,6 +148,81 @@ TEST_P(WalkBot, EveryExitIsReachedOnFootFromEveryArrival) {
   std::string report;
   for (const std::string& f : failures) report += "\n  " + f;
   EXPECT_TRUE(failures.empty()) << names::fieldScene(area()) << ":" << report;
+}
+
+// The bot itself, on two rooms of area 2 whose second holds the trigger back to area 1: it walks
+// through what is open and up what he can climb, and reports the rest.
+struct WalkBotCase {
+  const char* what;
+  const char* rooms;
+  const char* blocks;
+  Vec3 start, goal;
+  bool reached;
+};
+const WalkBotCase kWalkBotCases[] = {
+    {"an open doorway",
+     R"([{"cell": [0, 0, 0], "walls": "nsw", "doors": "e"}, {"cell": [1, 0, 0], "walls": "nse"}])",
+     "[]",
+     {25, 0.71f, 25},
+     {85, 2.5f, 25},
+     true},
+    {"around a pillar in the doorway",
+     R"([{"cell": [0, 0, 0], "walls": "nsw", "doors": "e"}, {"cell": [1, 0, 0], "walls": "nse"}])",
+     R"([{"center": [50, 3, 25], "size": [4, 6, 4]}])",
+     {25, 0.71f, 25},
+     {85, 2.5f, 25},
+     true},
+    {"a wall across it",
+     R"([{"cell": [0, 0, 0], "walls": "nswe"}, {"cell": [1, 0, 0], "walls": "nse"}])",
+     "[]",
+     {25, 0.71f, 25},
+     {85, 2.5f, 25},
+     false},
+    {"a knee-high step in the doorway",
+     R"([{"cell": [0, 0, 0], "walls": "nsw", "doors": "e"}, {"cell": [1, 0, 0], "walls": "nse"}])",
+     R"([{"center": [50, 0.5, 25], "size": [4, 1, 12]}])",
+     {25, 0.71f, 25},
+     {85, 2.5f, 25},
+     false},
+    {"up the ramp",
+     R"([{"cell": [0, 0, 0], "walls": "nsw"}, {"cell": [1, 0, 0], "walls": "nse", "ramp": {"up": "e", "to": 11}}])",
+     "[]",
+     {25, 0.71f, 25},
+     {93, 12.5f, 25},
+     true},
+    {"down off a ledge",
+     R"([{"cell": [0, 0, 0], "floor": 3, "base": 0, "walls": "nsw"}, {"cell": [1, 0, 0], "walls": "nse"}])",
+     "[]",
+     {25, 3.71f, 25},
+     {85, 2.5f, 25},
+     true},
+    {"up onto a ledge",
+     R"([{"cell": [0, 0, 0], "walls": "nsw"}, {"cell": [1, 0, 0], "floor": 3, "base": 0, "walls": "nse"}])",
+     "[]",
+     {25, 0.71f, 25},
+     {85, 5.5f, 25},
+     false},
+};
+
+TEST_F(GameTest, WalkBotWalksWhatIsOpenAndReportsTheRest) {
+  for (const WalkBotCase& c : kWalkBotCases) {
+    SCOPED_TRACE(c.what);
+    MyMove::resetProgress();
+    MyMove::Aria = 2;
+    auto p = [](const Vec3& v) { return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]"; };
+    const std::string scene =
+        std::string(R"({"objects": [{"template": "FieldSwordsman", "name": "Mychar4Act7-8", "position": )") + p(c.start) +
+        R"(}, {"template": "FieldCanvas", "name": "Canvas"}, {"name": "Back", "tag": "IventTag", "position": )" + p(c.goal) +
+        R"(, "colliders": [{"shape": "box", "size": [4, 5, 4]}]}], "level": {"rooms": )" + c.rooms + R"(, "blocks": )" + c.blocks + "}}";
+    engine->loadSceneText(scene, "WalkBotRooms");
+    frames(1);
+    WalkOutcome out = walkInto(*engine, {obj("Back"), 1, 21, Cell{1, 0, 0}}, parseLevel(nlohmann::json::parse(scene)));
+    EXPECT_EQ(out.reached, c.reached) << out.detail;
+    if (!c.reached) {
+      EXPECT_NE(out.detail, "");
+      EXPECT_EQ(engine->sceneName(), "WalkBotRooms");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, WalkBot, ::testing::Range(1, 17),
