@@ -81,6 +81,8 @@ void Eslme::start() {
   if (strongS == Turret) {
     a = 2;
     setYaw(0);
+    // It never moves; its shots appear inside it and must not shove it.
+    if (RigidBody* rb = gameObject().rigidBody()) rb->setKinematic(true);
   }
   if (isCrab()) {
     setYaw(180);

@@ -57,7 +57,7 @@ TEST_F(EnemyChase, ChargerStandsStillOutOfLineWhereItHasNoAmble) {
 TEST_F(EnemyChase, ChargerMovesTwiceWhenInBothLines) {
   enterArea(8);
   GameObject e = spawn("P-wood", {10, 0.7f, 40});
-  hero().setPosition(e.position() + Vec3{1, 0, 1});
+  hero().setPosition(e.position() + Vec3{2, 0, 2});
   const Vec3 from = e.position();
   steps(1);
   // Toward +x in his row, then toward +z in his column.

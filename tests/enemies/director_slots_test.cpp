@@ -38,10 +38,9 @@ const std::map<std::string, std::set<int>>& tableAreas() {
 // The class each named slot is for.
 const std::map<std::string, std::string>& slotClasses() {
   static const std::map<std::string, std::string> kSlots = {
-      {"PrefSlimG", "Eslme"},   {"PrefWood", "Ewood"},   {"PrefKinoko", "Ekinoko"}, {"PrefKiman", "Ekiman"},
-      {"PrefHuwa", "Ehuwa"},    {"PrefTonbo", "Etonbo"}, {"PrefTyou", "Eslme"},     {"PrefToge", "Ehuwa"},
-      {"PrefTeru", "Evazz"},    {"PrefWind", "Ekiman"},  {"PrefSasori", "Ekinoko"}, {"PrefCobra", "Ecobra"},
-      {"PrefHaniwa", "Ehaniwa"}, {"PrefUfo", "Eufo"},
+      {"PrefSlimG", "Eslme"},    {"PrefWood", "Ewood"},   {"PrefKinoko", "Ekinoko"}, {"PrefKiman", "Ekiman"}, {"PrefHuwa", "Ehuwa"},
+      {"PrefTonbo", "Etonbo"},   {"PrefTyou", "Eslme"},   {"PrefToge", "Ehuwa"},     {"PrefTeru", "Evazz"},   {"PrefWind", "Ekiman"},
+      {"PrefSasori", "Ekinoko"}, {"PrefCobra", "Ecobra"}, {"PrefHaniwa", "Ehaniwa"}, {"PrefUfo", "Eufo"},
   };
   return kSlots;
 }
@@ -54,8 +53,8 @@ const std::map<int, std::set<std::string>>& namedVariants() {
        {"P-palte1-8", "P-snow1-3", "P-miira1-2", "P-musa1-8", "P-pump1-7", "P-zombi1-4", "P-plant2-3", "P-nbaa1-5", "P-book2-1",
         "P-kanoke1-6", "P-birdBL4", "P-fish1-8", "P-slmeR", "P-virus1-5"}},
       {16,
-       {"P-bom1-3", "P-lump1-5", "P-slmeW1-4", "P-bone2-4", "P-snow1-3", "P-miira1-2", "P-pump1-7", "P-zombi1-4", "P-plant2-3",
-        "P-nbaa1-5", "P-kanoke1-6", "P-huwa1-5", "P-virus1-5"}},
+       {"P-bom1-3", "P-lump1-5", "P-slmeW1-4", "P-bone2-4", "P-snow1-3", "P-miira1-2", "P-pump1-7", "P-zombi1-4", "P-plant2-3", "P-nbaa1-5",
+        "P-kanoke1-6", "P-huwa1-5", "P-virus1-5"}},
   };
   return kNames;
 }

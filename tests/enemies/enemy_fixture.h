@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine with the real enemy, shot, effect and coin templates and a small scene: the
-// swordsman (a plain body, so that only the enemies' side of a contact runs) and the objects
-// that enemies move. Cases spawn copies as the area director would.
+// swordsman (a plain trigger body, so that only the enemies' side of a contact runs and nothing
+// bumps into him) and the objects that enemies move. Cases spawn copies as the area director would.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -55,7 +55,8 @@ struct EnemyTest : ::testing::Test {
                        {"tag", tags::kMyTag},
                        {"position", {heroAt.x, heroAt.y, heroAt.z}},
                        {"rigidbody", {{"kinematic", true}, {"useGravity", false}}},
-                       {"colliders", {{{"shape", "capsule"}, {"radius", 0.5}, {"height", 1.4}}}}});
+                       // A trigger volume: enemies stalking or charging him are not shoved back.
+                       {"colliders", {{{"shape", "capsule"}, {"radius", 0.5}, {"height", 1.4}, {"trigger", true}}}}});
     for (const char* n : {names::kArea14Stop2, "LockInA", "LockInB", "fairlyStone", names::kTresHP, "Break3Fi", "Break1F"})
       objects.push_back({{"name", n}, {"position", {-50, -50, -50}}});
     engine->loadSceneText(json{{"objects", objects}}.dump(), "EnemyTest");

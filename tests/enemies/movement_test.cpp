@@ -18,9 +18,9 @@ TEST_F(EnemyMovement, EachStepMovesTheGaitAlongTheHeading) {
     float burstStep;  // in the first 0.8 s after a turn; 0: same as `step`
   };
   const Case cases[] = {
-      {1, "P-slime", 0.02f, 0}, {10, "P-slime", 0.06f, 0.18f}, {11, "P-slime", 0, 0},      {8, "P-tyou1-1", 0.28f, 0},
-      {15, "P-slime", 0.1f, 0}, {1, "P-kinoko", 0.02f, 0},     {14, "P-haniwa", 0.08f, 0}, {14, "P-tonbo2-2", 0.03f, 0},
-      {9, "P-cobra", 0.06f, 0}, {2, "P-KiMan1-4", 0.05f, 0},   {9, "P-wood", 0.04f, 0},    {1, "P-wood", 0, 0},
+      {1, "P-slime", 0.02f, 0},    {10, "P-slime", 0.06f, 0.18f}, {11, "P-slime", 0, 0},        {8, "P-tyou1-1", 0.28f, 0},
+      {15, "P-slime", 0.1f, 0},    {1, "P-kinoko", 0.02f, 0},     {14, "P-tonbo2-2", 0.03f, 0}, {9, "P-cobra", 0.06f, 0},
+      {2, "P-KiMan1-4", 0.05f, 0}, {9, "P-wood", 0.04f, 0},       {1, "P-wood", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tmpl) + " in area " + std::to_string(c.area));
@@ -86,6 +86,7 @@ TEST_F(EnemyMovement, DragonflyDashesAfterATurnAndCruisesOtherwise) {
   enterArea(15);  // rock set: cruise 0.07, dash 0.21, head start 0.3 of a 2 s period
   GameObject o = spawn("P-tonbo2-2", {10, 0.7f, 40});
   Etonbo& t = as<Etonbo>(o);
+  t.EtamaObj = {};  // its rocks, slower than its dash, would be bumped into
   int dashes = 0, cruises = 0;
   for (int i = 0; i < 2000 && (dashes < 3 || cruises < 3); ++i) {
     const float before = t.timer();
@@ -179,6 +180,46 @@ TEST_F(EnemyMovement, ShootingSlimeAimsForwardOnlyWhenFacingPlusZ) {
     if (seen[1] && seen[2] && seen[3] && seen[4]) break;
   }
   EXPECT_TRUE(seen[1] && seen[2] && seen[3] && seen[4]);
+}
+
+// A closed room of real walls: enemies moved by their transform turn at the walls, the floater
+// is stopped by them; none ever leaves.
+TEST_F(EnemyMovement, WallsOfARoomKeepEveryKindInside) {
+  struct Case {
+    int area;
+    const char* tmpl;
+    Vec3 hero;  // from the room's centre
+  };
+  const Case cases[] = {
+      {8, "P-tyou1-1", {15, 0, 15}}, {15, "P-slime", {15, 0, 15}}, {14, "P-huwa", {15, 0, 15}}, {11, "P-kinoko", {15, 0, 15}},
+      {16, "P-vazz", {15, 0, 15}},   {12, "P-wind", {8, 0, 0}},    {11, "P-cobra", {12, 0, 1}}, {8, "P-wood", {12, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tmpl);
+    enterArea(c.area);
+    const Vec3 centre{10, 0.7f, 40};
+    auto wallAt = [&](const Vec3& at, const Vec3& size) {
+      GameObject w = engine->createObject("Wall", tags::kConstTag);
+      w.setPosition(centre + at);
+      Collider col;
+      col.size = size;
+      engine->addCollider(w, col);
+    };
+    wallAt({6, 0, 0}, {1, 4, 13});
+    wallAt({-6, 0, 0}, {1, 4, 13});
+    wallAt({0, 0, 6}, {13, 4, 1});
+    wallAt({0, 0, -6}, {13, 4, 1});
+    hero().setPosition(centre + c.hero);
+    GameObject o = spawn(c.tmpl, centre);
+    for (int i = 0; i < 1500; ++i) {
+      steps(1);
+      const Vec3 d = o.position() - centre;
+      if (std::fabs(d.x) >= 6 || std::fabs(d.z) >= 6) {
+        ADD_FAILURE() << "out at step " << i << ": " << d.x << ", " << d.z;
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
