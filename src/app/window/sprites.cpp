@@ -41,6 +41,10 @@ const std::map<std::string, SpriteLook>& sprites() {
       {"item-7", {48, 48, {0.95f, 0.95f, 0.95f, 0.95f}, P::Round, "石", false}},
       {"item-8", {48, 48, {0.2f, 0.5f, 0.9f, 0.95f}, P::Round, "水", false}},
       {"panel-end", {900, 400, {0.05f, 0.05f, 0.1f, 0.9f}, P::Round, "", false}},
+      // The ending and game-over panels veil the whole screen, wherever the scene puts them,
+      // under the buttons they hold.
+      {"panel-ending", {2560, 1440, {0.95f, 0.85f, 0.55f, 0.35f}, P::Rect, "", false}},
+      {"panel-gameover", {2560, 1440, {0.05f, 0.0f, 0.0f, 0.6f}, P::Rect, "", false}},
   };
   return table;
 }
