@@ -113,7 +113,7 @@ struct SceneCheck : GameTest, ::testing::WithParamInterface<int> {
     return codes;
   }
 
-  // Names the logic looks up in this area, with how many the scene must hold.
+  // Names the logic looks up in this area.
   std::vector<std::string> wantedNames() const {
     std::vector<std::string> n = field() ? fieldNames() : hudNames();
     if (auto it = kAreaNames.find(area()); it != kAreaNames.end()) n.insert(n.end(), it->second.begin(), it->second.end());
@@ -163,17 +163,11 @@ TEST_P(SceneCheck, ArrivalsStandOnTheGroundOfTheirCell) {
       EXPECT_TRUE(level.roomUnder(at, 1.5f)) << what << " at " << text(at) << ": no room of the level has its floor just below";
     }
     // Travel triggers are solid: one around the arrival would send him straight back.
-    for (GameObject t : engine->collectByTag(tags::kIventTag)) {
-      Vec3 d = at - t.position(), reach = engine->shapeHint(t).size * 0.5f + Vec3{3, 3, 3};
+    for (const SolidBox& t : boxes) {
+      if (t.object.tag() != tags::kIventTag) continue;
+      Vec3 d = at - t.center, reach = t.half + Vec3{3, 3, 3};
       EXPECT_FALSE(std::fabs(d.x) < reach.x && std::fabs(d.y) < reach.y && std::fabs(d.z) < reach.z)
-          << what << ": travel trigger \"" << t.name() << "\" lies within 3 of the arrival";
-    }
-    // A continue puts him back beside the save point he saved at.
-    for (GameObject save : engine->collectByTag(tags::kSaveTag)) {
-      bool near = false;
-      for (int other : arrivals())
-        if (const EntryRow* e = entryRow(other)) near |= distance(e->position, save.position()) < 8;
-      EXPECT_TRUE(near) << scene() << ": save point \"" << save.name() << "\" at " << text(save.position()) << " has no arrival beside it";
+          << what << ": travel trigger \"" << t.object.name() << "\" lies within 3 of the arrival";
     }
     // A second of physics: he stays where he was put, in the cell the area needs him in.
     frames(60);
@@ -182,6 +176,15 @@ TEST_P(SceneCheck, ArrivalsStandOnTheGroundOfTheirCell) {
     EXPECT_LT(std::hypot(p.x - at.x, p.z - at.z), 0.3f) << what << ": he slides to " << text(p);
     EXPECT_NEAR(p.y, at.y, 0.8f) << what << ": he falls or rises to " << text(p);
     EXPECT_EQ(text(cellOf(p)), text(cellOf(at))) << what << ": he settles in another cell";
+  }
+  // A continue puts him back beside the save point he saved at.
+  MyMove::Aria = area();
+  engine->loadSceneNow(scene());
+  for (GameObject save : engine->collectByTag(tags::kSaveTag)) {
+    bool near = false;
+    for (int code : arrivals())
+      if (const EntryRow* e = entryRow(code)) near |= distance(e->position, save.position()) < 8;
+    EXPECT_TRUE(near) << scene() << ": save point \"" << save.name() << "\" at " << text(save.position()) << " has no arrival beside it";
   }
 }
 
@@ -205,16 +208,18 @@ TEST_P(SceneCheck, EveryTravelCellHoldsOneSolidTriggerInsideIt) {
     EXPECT_EQ(here.size(), 1u) << what << ": cell " << text(row.cell) << " holds " << here.size() << " objects tagged IventTag";
     for (GameObject t : here) {
       used.insert(t.name());
-      bool solid = false;
-      for (const Collider& c : t.colliders()) solid |= !c.trigger;
-      EXPECT_TRUE(solid) << what << ": \"" << t.name() << "\" has no solid collider, so no contact reaches the swordsman";
+      auto box = std::find_if(boxes.begin(), boxes.end(), [&](const SolidBox& b) { return b.object == t; });
+      if (box == boxes.end()) {
+        ADD_FAILURE() << what << ": \"" << t.name() << "\" has no solid collider, so no contact reaches the swordsman";
+        continue;
+      }
       // He touches it standing beside it: the box and his half width lie inside the cell.
-      Vec3 half = engine->shapeHint(t).size * 0.5f + Vec3{0.5f, 0, 0.5f};
-      Vec3 lo = t.position() - half, hi = t.position() + half;
-      EXPECT_EQ(text(cellOf({lo.x, t.position().y, lo.z})), text(row.cell)) << what << ": \"" << t.name() << "\" reaches out of its cell";
-      EXPECT_EQ(text(cellOf({hi.x - 0.01f, t.position().y, hi.z - 0.01f})), text(row.cell))
+      Vec3 half = box->half + Vec3{0.5f, 0, 0.5f};
+      Vec3 lo = box->center - half, hi = box->center + half;
+      EXPECT_EQ(text(cellOf({lo.x, box->center.y, lo.z})), text(row.cell)) << what << ": \"" << t.name() << "\" reaches out of its cell";
+      EXPECT_EQ(text(cellOf({hi.x - 0.01f, box->center.y, hi.z - 0.01f})), text(row.cell))
           << what << ": \"" << t.name() << "\" reaches out of its cell";
-      Vec3 foot = t.position() - Vec3{0, engine->shapeHint(t).size.y * 0.5f, 0};
+      Vec3 foot = box->center - Vec3{0, box->half.y, 0};
       EXPECT_TRUE(groundTopBelow(boxes, foot, 0.5f, 1.5f)) << what << ": \"" << t.name() << "\" stands on no ground";
     }
   }
