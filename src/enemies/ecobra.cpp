@@ -29,10 +29,6 @@ constexpr Row kRows[] = {
     {16, en::kPlant, kPlant},
 };
 
-bool between(float lo, float v, float hi) {
-  return lo < v && v < hi;
-}
-
 }  // namespace
 
 void Ecobra::start() {
@@ -51,42 +47,13 @@ void Ecobra::start() {
 }
 
 void Ecobra::fixedUpdate() {
-  GameObject self = gameObject();
   if (moveSwitch == 0) {
     moveForward(Espd);
     if (wanderTimerFires()) drawDirection();
   }
-  const float r = rengeG;
-  auto sameRow = [&] {
-    float pz = swordsmanPosition().z;
-    return between(pz - r, self.position().z, pz + r);
-  };
-  auto sameColumn = [&] {
-    float px = swordsmanPosition().x;
-    return between(px - r, self.position().x, px + r);
-  };
-  auto slide = [&](float yaw) {
-    setYaw(yaw);
-    moveForward(EspdR);
-  };
-  if (!sameRow() && !sameColumn()) {
-    moveSwitch = 0;
-    return;
-  }
-  if (sameRow()) {
-    moveSwitch = 1;
-    if (self.position().x < swordsmanPosition().x)
-      slide(90);
-    else if (self.position().x > swordsmanPosition().x)
-      slide(270);
-  }
-  if (sameColumn()) {
-    moveSwitch = 1;
-    if (self.position().z < swordsmanPosition().z)
-      slide(0);
-    else if (self.position().z > swordsmanPosition().z)
-      slide(180);
-  }
+  // The charge leaves the direction code as it was.
+  const bool inBand = lineUpCharge(rengeG, EspdR, [this](int code) { setYaw(enemy::headingYaw(code)); });
+  moveSwitch = inBand ? 1 : 0;
 }
 
 void Ecobra::onWall() {

@@ -122,6 +122,36 @@ void EnemyBase::spawnShot(const Vec3& at, float yaw) {
   if (EtamaObj) world().spawn(EtamaObj, at, Quat::yaw(yaw));
 }
 
+bool EnemyBase::lineUpCharge(float halfWidth, float speed, const std::function<void(int code)>& turn) {
+  GameObject self = gameObject();
+  auto sameRow = [&] {
+    const float pz = swordsmanPosition().z;
+    return enemy::between(pz - halfWidth, self.position().z, pz + halfWidth);
+  };
+  auto sameColumn = [&] {
+    const float px = swordsmanPosition().x;
+    return enemy::between(px - halfWidth, self.position().x, px + halfWidth);
+  };
+  auto charge = [&](int code) {
+    turn(code);
+    moveForward(speed);
+  };
+  if (!sameRow() && !sameColumn()) return false;
+  if (sameRow()) {
+    if (self.position().x < swordsmanPosition().x)
+      charge(3);
+    else if (self.position().x > swordsmanPosition().x)
+      charge(4);
+  }
+  if (sameColumn()) {
+    if (self.position().z < swordsmanPosition().z)
+      charge(2);
+    else if (self.position().z > swordsmanPosition().z)
+      charge(1);
+  }
+  return true;
+}
+
 void EnemyBase::onCollisionEnter(GameObject other) {
   const std::string& tag = other.tag();
   auto weapon = [&](Weapon w, int damage) {

@@ -2,6 +2,7 @@
 // What every ordinary enemy shares: the strength it reads at creation, the direction code and
 // its headings, the wander timer, how weapons hurt it, the wall turn, its death with explosion
 // and coin, and the stopper that keeps area 14 shut while any of its enemies lives.
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ float headingYaw(int code);
 Vec3 headingDirection(int code);
 // The partner code a wall turn swaps to (1 and 2, 3 and 4); 0 for a code outside 1 to 4.
 int partnerCode(int code);
+
+// lo < v < hi and lo <= v <= hi.
+inline bool between(float lo, float v, float hi) {
+  return lo < v && v < hi;
+}
+inline bool within(float lo, float v, float hi) {
+  return lo <= v && v <= hi;
+}
 
 // A row of an area table: the values `stats` replace the enemy's when its area matches and,
 // for a copy-name row, its own name matches too. Rows apply in order.
@@ -106,6 +115,11 @@ class EnemyBase : public Behaviour {
   Vec3 swordsmanPosition() const;
   float swordsmanYaw() const;
   void spawnShot(const Vec3& at, float yaw);
+  // One step of the line-up charge: with the swordsman in its row (|z| within `halfWidth`) it
+  // turns toward him along x and moves `speed`; then, in his column, the same along z. Positions
+  // are read afresh at each test, so near him both may run. `turn` takes the direction code of
+  // each turn. False, and nothing done, when he is in neither line.
+  bool lineUpCharge(float halfWidth, float speed, const std::function<void(int code)>& turn);
 
   // A counted hit of `damage`; the weapon goes to the hooks.
   void standardHit(Weapon w, int damage);

@@ -40,12 +40,8 @@ constexpr Vec3 kSwordsmanInside{276.32f, 0.06f, 255.5f};
 constexpr Vec3 kLockAOpen{275.7f, 0.21f, -14.1f};
 constexpr Vec3 kLockBOpen{276.45f, 4.96f, -14.1f};
 
-bool between(float lo, float v, float hi) {
-  return lo < v && v < hi;
-}
-bool within(float lo, float v, float hi) {
-  return lo <= v && v <= hi;
-}
+using enemy::between;
+using enemy::within;
 void place(World& w, const char* name, const Vec3& at) {
   if (GameObject o = w.find(name)) o.setPosition(at);
 }

@@ -33,12 +33,8 @@ constexpr Vec3 kRewardHP{275.68f, 49.44f, 187.67f};
 constexpr Vec3 kRewardBreak3Fi{-109, -26, -60};
 constexpr Vec3 kRewardBreak1F{-109, -12, -60};
 
-bool between(float lo, float v, float hi) {
-  return lo < v && v < hi;
-}
-bool within(float lo, float v, float hi) {
-  return lo <= v && v <= hi;
-}
+using enemy::between;
+using enemy::within;
 
 }  // namespace
 
@@ -71,38 +67,11 @@ void Ewood::fixedUpdate() {
       if (strongS == Shooter) shootToward(enemy::headingYaw(a));
     }
   }
-  const float r = static_cast<float>(ranger);
-  auto sameRow = [&] {
-    float pz = swordsmanPosition().z, ez = self.position().z;
-    return between(pz - r, ez, pz + r);
-  };
-  auto sameColumn = [&] {
-    float px = swordsmanPosition().x, ex = self.position().x;
-    return between(px - r, ex, px + r);
-  };
-  auto charge = [&](int code) {
+  const bool inLine = lineUpCharge(static_cast<float>(ranger), Espd, [this](int code) {
     a = code;
     takeHeading();
-    moveForward(Espd);
-  };
-  if (sameRow() || sameColumn()) {
-    if (sameRow()) {
-      maai = 2;
-      if (self.position().x < swordsmanPosition().x)
-        charge(3);
-      else if (self.position().x > swordsmanPosition().x)
-        charge(4);
-    }
-    if (sameColumn()) {
-      maai = 2;
-      if (self.position().z < swordsmanPosition().z)
-        charge(2);
-      else if (self.position().z > swordsmanPosition().z)
-        charge(1);
-    }
-  } else {
-    maai = 0;
-  }
+  });
+  maai = inLine ? 2 : 0;
   if (strongS == Shooter && maai == 2) {
     delta += step();
     if (delta > span) {
