@@ -17,6 +17,7 @@
 #include "area/room_tables.h"
 #include "enemies/enemy_names.h"
 #include "game/game_fixture.h"
+#include "platform/components.h"
 #include "player/entry_table.h"
 #include "scenes/scene_level.h"
 #include "world/passages.h"
@@ -255,6 +256,15 @@ TEST_P(SceneCheck, NamedObjectsExistExactlyOnce) {
     }
   }
   EXPECT_EQ(obj(names::kSwordsman).tag(), tags::kMyTag) << scene();
+  // No code calls the new game and the continue: the title's buttons must.
+  if (!field()) {
+    std::set<std::string> bound;
+    for (GameObject o : engine->allObjects())
+      if (Button* b = o.button())
+        for (const Button::Binding& on : b->onClick)
+          if (on.target == names::kSwordsman) bound.insert(on.handler);
+    for (const char* handler : {"GameStartJ", "LoadR"}) EXPECT_TRUE(bound.count(handler)) << scene() << ": no button calls " << handler;
+  }
   if (field()) {
     EXPECT_EQ(obj(names::kBonusObj).tag(), tags::kBonusTag) << scene();
   }
