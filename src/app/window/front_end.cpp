@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kSavedRecordKey[] = "svItmTre";  // what Continue loads
 constexpr char kContinueHandler[] = "LoadR";
+constexpr char kNewGameHandler[] = "GameStartJ";
 constexpr float kVolumeStep = 0.1f;
 // Focus stops of the pause menu (indices into pauseItems()).
 constexpr int kPauseStops[] = {0, 1, 3, 5};
@@ -65,11 +66,16 @@ void FrontEnd::press(GameObject button) {
     if (game_.engine->hasHandler(b.handler)) game_.engine->pressHandler(b.handler);
 }
 
-std::vector<GameObject> FrontEnd::titleButtons(int width, int height) {
+std::vector<GameObject> FrontEnd::menuButtons(int width, int height) {
   std::vector<GameObject> out;
   UiFrame f = layoutCanvas(canvasOf(*game_.engine), CanvasMap::fit(width, height), [this](GameObject b) { return buttonEnabled(b); });
-  for (const ButtonItem& b : f.buttons)
-    if (b.enabled) out.push_back(b.object);
+  for (const ButtonItem& b : f.buttons) {
+    const auto& bindings = b.object.button()->onClick;
+    const bool menu = std::any_of(bindings.begin(), bindings.end(), [](const Button::Binding& bind) {
+      return bind.handler == kNewGameHandler || bind.handler == kContinueHandler;
+    });
+    if (b.enabled && menu) out.push_back(b.object);
+  }
   return out;
 }
 
@@ -171,9 +177,9 @@ void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height)
     }
     return;
   }
-  if (onTitle()) {
-    std::vector<GameObject> buttons = titleButtons(width, height);
-    if (!down || buttons.empty()) return;
+  // New Game and Continue in view (the title, the game-over panel): the arrows choose among them.
+  if (std::vector<GameObject> buttons = menuButtons(width, height); !buttons.empty()) {
+    if (!down) return;
     const int n = static_cast<int>(buttons.size());
     if (k == SDLK_UP) titleFocus_ = (titleFocus_ + n - 1) % n;
     if (k == SDLK_DOWN) titleFocus_ = (titleFocus_ + 1) % n;
@@ -269,8 +275,7 @@ void FrontEnd::render(int width, int height) {
   UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });
   if (onTitle()) drawTitle(ui_, language_, map);
   ui_.draw(f);
-  if (onTitle()) {
-    std::vector<GameObject> buttons = titleButtons(width, height);
+  if (std::vector<GameObject> buttons = menuButtons(width, height); !buttons.empty()) {
     for (const ButtonItem& b : f.buttons)
       if (!buttons.empty() && b.object == buttons[static_cast<size_t>(std::min<int>(titleFocus_, static_cast<int>(buttons.size()) - 1))])
         drawFocus(ui_, b.rect, map.scale);

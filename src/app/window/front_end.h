@@ -52,7 +52,8 @@ class FrontEnd {
   void pauseChoose(const std::string& id, int step);
   void press(GameObject button);
   bool buttonEnabled(GameObject button) const;
-  std::vector<GameObject> titleButtons(int width, int height);
+  // Enabled New Game and Continue buttons in view, which the arrows and Enter choose among.
+  std::vector<GameObject> menuButtons(int width, int height);
   void saveSettings();
   bool onTitle() const;
 
@@ -70,7 +71,7 @@ class FrontEnd {
   bool paused_ = false;
   bool quit_ = false;
   PauseView pause_;
-  int titleFocus_ = 0;
+  int titleFocus_ = 0;  // among menuButtons()
   // The button under the pointer at button-down, and the release it owes at button-up.
   GameObject pressed_;
   std::string pendingRelease_;
