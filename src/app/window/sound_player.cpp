@@ -28,6 +28,8 @@ SoundPlayer::SoundPlayer(bool openDevice) {
     std::cerr << "kelso: no sound: " << SDL_GetError() << "\n";
     return;
   }
+  // The effects are short: made now, so the first coin does not wait for its sound.
+  for (const std::string& id : effectIds()) clip(id);
   SDL_PauseAudioDevice(device_, 0);
 }
 

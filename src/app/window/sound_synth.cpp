@@ -87,4 +87,10 @@ std::vector<float> synthesize(const std::string& clipId) {
   return render(fallback(clipId));
 }
 
+std::vector<std::string> effectIds() {
+  std::vector<std::string> out;
+  for (const auto& [id, recipe] : recipes()) out.push_back(id);
+  return out;
+}
+
 }  // namespace kelso::window

@@ -11,5 +11,7 @@ namespace kelso::window {
 inline constexpr int kSampleRate = 22050;
 
 std::vector<float> synthesize(const std::string& clipId);
+// The effect ids that have a sound of their own (others get a short tone of their id).
+std::vector<std::string> effectIds();
 
 }  // namespace kelso::window
