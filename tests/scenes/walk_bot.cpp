@@ -52,14 +52,12 @@ bool partOf(GameObject o, GameObject root) {
   return false;
 }
 
-// What the walk goes through rather than around: himself, enemies and townspeople (the director
-// brings them and takes them away), coins, the bonus object, and the doors, which open at the touch
-// of a key he holds.
+// What the walk goes through rather than around: himself, enemies (none are spawned for the
+// walk), coins, the bonus object, and the doors, which open at the touch of a key he holds.
 bool walkedThrough(GameObject o, GameObject goal, GameObject swordsman) {
   if (o == goal || partOf(o, swordsman)) return true;
   const std::string& tag = o.tag();
-  if (tag == tags::kEnemyTag || tag == tags::kHumanTag || tag == tags::kCoinTag || tag == tags::kBonusTag || tag == tags::kMyTag)
-    return true;
+  if (tag == tags::kEnemyTag || tag == tags::kCoinTag || tag == tags::kBonusTag || tag == tags::kMyTag) return true;
   return tag == tags::kDoorTag && o.name() != gate().name;
 }
 
@@ -511,15 +509,15 @@ WalkOutcome Walker::arrivedElsewhere() const {
 WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
   GameObject him = engine_.find(names::kSwordsman);
   if (!him || !him.behaviour<MyMove>()) return {false, "no swordsman in the scene"};
-  std::vector<SolidBox> boxes = solidBoxes(engine_), goal;
-  for (const SolidBox& b : boxes)
-    if (b.object == target_.goal) goal.push_back(b);
-  if (goal.empty()) return {false, "\"" + target_.goal.name() + "\" has no solid collider to walk into"};
-  WalkGrid grid(level_, boxes, target_.goal, him);
-
   constexpr int kReplans = 3;
   float clock = 0;
   for (int attempt = 0; attempt <= kReplans; ++attempt) {
+    // Planned on the scene as it stands now: a townsperson the director brought stands in it.
+    std::vector<SolidBox> boxes = solidBoxes(engine_), goal;
+    for (const SolidBox& b : boxes)
+      if (b.object == target_.goal) goal.push_back(b);
+    if (goal.empty()) return {false, "\"" + target_.goal.name() + "\" has no solid collider to walk into"};
+    WalkGrid grid(level_, boxes, target_.goal, him);
     const Vec3 from = him.position();
     WalkGrid::Plan plan = grid.plan(from, goal);
     if (plan.points.empty()) {
