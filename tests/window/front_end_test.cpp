@@ -65,6 +65,15 @@ class FrontEndTest : public ::testing::Test {
     fe->handle(e, kW, kH);
   }
 
+  void finger(SDL_FingerID id, const Rect& r, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = (r.x + r.w / 2) / kW;
+    e.tfinger.y = (r.y + r.h / 2) / kH;
+    fe->handle(e, kW, kH);
+  }
+
   void click(const Rect& r) {
     mouse(r, true);
     mouse(r, false);
@@ -176,6 +185,19 @@ TEST_F(FrontEndTest, TheMouseStartsAndTheDirectionPadWalksWhileHeld) {
   const float x1 = hero.position().x;
   frames(30);
   EXPECT_NEAR(hero.position().x, x1, 0.05f) << "he walks on after the button is let go";
+
+  // Two fingers hold two buttons; each lift releases its own.
+  const Rect up = buttonFor("Uon");
+  finger(1, right, true);
+  finger(2, up, true);
+  frames(30);
+  finger(1, right, false);
+  finger(2, up, false);
+  frames(2);
+  const Vec3 still = hero.position();
+  frames(30);
+  EXPECT_NEAR(hero.position().x, still.x, 0.05f) << "a button stayed held after both fingers lifted";
+  EXPECT_NEAR(hero.position().z, still.z, 0.05f) << "a button stayed held after both fingers lifted";
 }
 
 TEST_F(FrontEndTest, AnAdvertisementStaysUpUntilItsCardIsClosedWhileTheGameGoesOn) {

@@ -16,6 +16,7 @@ namespace {
 constexpr char kSavedRecordKey[] = "svItmTre";  // what Continue loads
 constexpr char kContinueHandler[] = "LoadR";
 constexpr char kNewGameHandler[] = "GameStartJ";
+constexpr int64_t kMousePointer = -1;  // touch fingers have their own ids
 constexpr float kVolumeStep = 0.1f;
 // Focus stops of the pause menu (indices into pauseItems()).
 constexpr int kPauseStops[] = {0, 1, 3, 5};
@@ -88,8 +89,7 @@ void FrontEnd::advance(float dt) {
     lastScene_ = e.sceneName();
     sound_.stopAll();
     titleFocus_ = 0;
-    pressed_ = {};
-    pendingRelease_.clear();
+    pointers_.clear();
   }
   sound_.update(e);
 }
@@ -105,24 +105,24 @@ void FrontEnd::handle(const SDL_Event& e, int width, int height) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        pointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y), width, height);
+        pointerDown(kMousePointer, static_cast<float>(e.button.x), static_cast<float>(e.button.y), width, height);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        pointerUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y), width, height);
+        pointerUp(kMousePointer, static_cast<float>(e.button.x), static_cast<float>(e.button.y), width, height);
       break;
     case SDL_FINGERDOWN:
-      pointerDown(e.tfinger.x * width, e.tfinger.y * height, width, height);
+      pointerDown(e.tfinger.fingerId, e.tfinger.x * width, e.tfinger.y * height, width, height);
       break;
     case SDL_FINGERUP:
-      pointerUp(e.tfinger.x * width, e.tfinger.y * height, width, height);
+      pointerUp(e.tfinger.fingerId, e.tfinger.x * width, e.tfinger.y * height, width, height);
       break;
     default:
       break;
   }
 }
 
-void FrontEnd::pointerDown(float x, float y, int width, int height) {
+void FrontEnd::pointerDown(int64_t pointer, float x, float y, int width, int height) {
   const CanvasMap map = CanvasMap::fit(width, height);
   if (game_.ads->showingUnit()) {
     if (itemAt(adItems(language_, map), x, y)) game_.ads->closeAll();
@@ -140,21 +140,21 @@ void FrontEnd::pointerDown(float x, float y, int width, int height) {
     std::string release = bindings.empty() ? "" : releaseHandlerOf(bindings.front().handler);
     if (!release.empty()) {
       press(it->object);
-      pendingRelease_ = release;
+      pointers_[pointer].release = release;
     } else {
-      pressed_ = it->object;
+      pointers_[pointer].pressed = it->object;
     }
     return;
   }
 }
 
-void FrontEnd::pointerUp(float x, float y, int width, int height) {
-  if (!pendingRelease_.empty()) {
-    if (game_.engine->hasHandler(pendingRelease_)) game_.engine->pressHandler(pendingRelease_);
-    pendingRelease_.clear();
-  }
-  GameObject b = pressed_;
-  pressed_ = {};
+void FrontEnd::pointerUp(int64_t pointer, float x, float y, int width, int height) {
+  auto held = pointers_.find(pointer);
+  if (held == pointers_.end()) return;
+  const Pointer p = held->second;
+  pointers_.erase(held);
+  if (!p.release.empty() && game_.engine->hasHandler(p.release)) game_.engine->pressHandler(p.release);
+  GameObject b = p.pressed;
   if (!b || paused_ || game_.ads->showingUnit()) return;
   UiFrame f = layoutCanvas(canvasOf(*game_.engine), CanvasMap::fit(width, height), [this](GameObject o) { return buttonEnabled(o); });
   for (const ButtonItem& item : f.buttons)

@@ -3,6 +3,8 @@
 // widgets' buttons, the keys, sound, the title, pause and advertisement screens. The window
 // loop (window_app.cpp) feeds it SDL events and frame times; screenshots and the benchmark
 // drive it the same way.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +47,9 @@ class FrontEnd {
   FilePrefStore& prefs() { return *game_.prefs; }
 
  private:
-  void pointerDown(float x, float y, int width, int height);
-  void pointerUp(float x, float y, int width, int height);
+  // `pointer`: the mouse, or a finger by its id, so that two fingers hold two buttons.
+  void pointerDown(int64_t pointer, float x, float y, int width, int height);
+  void pointerUp(int64_t pointer, float x, float y, int width, int height);
   void key(SDL_Keycode k, bool down, bool repeat, int width, int height);
   void pauseKey(SDL_Keycode k);
   void pauseChoose(const std::string& id, int step);
@@ -72,9 +75,13 @@ class FrontEnd {
   bool quit_ = false;
   PauseView pause_;
   int titleFocus_ = 0;  // among menuButtons()
-  // The button under the pointer at button-down, and the release it owes at button-up.
-  GameObject pressed_;
-  std::string pendingRelease_;
+  // Per pointer that is down: the button under it at button-down, and the release it owes
+  // at button-up.
+  struct Pointer {
+    GameObject pressed;
+    std::string release;
+  };
+  std::map<int64_t, Pointer> pointers_;
 };
 
 }  // namespace kelso::window
