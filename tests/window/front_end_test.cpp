@@ -135,6 +135,17 @@ TEST_F(FrontEndTest, KeysStartWalkSwingPauseAndQuit) {
   EXPECT_FALSE(fe->paused());
   EXPECT_GT(fe->engine().time(), t);
 
+  // An arrow let go during the pause does not leave him walking after it.
+  key(SDLK_RIGHT, true);
+  frames(20);
+  tap(SDLK_ESCAPE);
+  key(SDLK_RIGHT, false);
+  tap(SDLK_ESCAPE);
+  frames(2);
+  const float stopped = hero.position().x;
+  frames(30);
+  EXPECT_NEAR(hero.position().x, stopped, 0.05f) << "the arrow released during the pause stayed held";
+
   // Language (second item): the switch is kept in settings.json, not in the game's store.
   tap(SDLK_ESCAPE);
   tap(SDLK_DOWN);

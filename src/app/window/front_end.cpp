@@ -162,6 +162,14 @@ void FrontEnd::pointerUp(int64_t pointer, float x, float y, int width, int heigh
 }
 
 void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height) {
+  // A held key is let go whatever screen is up by then, so that he does not walk on (or keep
+  // his speed magic) after the pause or the advertisement.
+  if (const KeyAction* a = keyAction(k); a && !down && !repeat) {
+    Engine& e = *game_.engine;
+    if (a->arrow) e.setKey(*a->arrow, false);
+    if (!a->release.empty() && e.hasHandler(a->release)) e.pressHandler(a->release);
+    if (a->arrow || !a->release.empty()) return;
+  }
   if (game_.ads->showingUnit()) {
     if (down && !repeat && (k == SDLK_ESCAPE || k == SDLK_RETURN)) game_.ads->closeAll();
     return;
@@ -195,7 +203,6 @@ void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height)
   }
   if (repeat) return;
   if (down && !a->press.empty() && e.hasHandler(a->press)) e.pressHandler(a->press);
-  if (!down && !a->release.empty() && e.hasHandler(a->release)) e.pressHandler(a->release);
   if (down && a->actionButton >= 0) {
     std::vector<GameObject> shown = actionButtonsInView(e, width, height);
     if (static_cast<size_t>(a->actionButton) < shown.size()) press(shown[static_cast<size_t>(a->actionButton)]);
