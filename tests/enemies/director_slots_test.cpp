@@ -11,6 +11,7 @@
 #include <set>
 
 #include "area/main_r.h"
+#include "enemies/enemy_common.h"
 #include "game/game_fixture.h"
 
 namespace kelso::testing {
@@ -164,6 +165,66 @@ TEST_F(DirectorRooms, EveryEnemyRoomHasATemplateThatKnowsTheArea) {
       }
     }
   }
+}
+
+// Every enemy room of every area, entered walking toward +z: its count of copies appears, each
+// with the class and the area it was made for, plays two seconds and dies to fire with a coin.
+TEST_F(DirectorRooms, EveryEnemyRoomSpawnsPlaysAndDies) {
+  const std::map<std::string, std::string> classes = templateClasses();
+  std::map<int, int> visited;
+  for (int area = 1; area <= 16; ++area) {
+    MyMove::resetProgress();
+    MyMove::Aria = area;
+    boot(std::make_unique<MemoryPrefStore>());
+    enter("MainField" + std::to_string(area));
+    MainR* r = obj("AreaDirector").behaviour<MainR>();
+    ASSERT_NE(r, nullptr);
+    for (const EnemyRoomRow& row : enemyRoomRows()) {
+      if (row.area != area || row.slot == TemplateSlot::None || row.count == 0) continue;
+      const TemplateRef& t = r->slotTemplate(row.slot);
+      if (!t || !tableAreas().count(classes.at(t.name))) continue;
+      const Cell& c = row.cell;
+      SCOPED_TRACE("MainField" + std::to_string(area) + " room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
+                   std::to_string(c.z) + ") of " + t.name);
+      // Out of the grid for a frame (his room changes), then into the room facing +z.
+      GameObject me = swordsmanObject();
+      me.setPosition({-60, 0.7f, -60});
+      frames(1);
+      const uint64_t before = engine->allObjects().back().serial();
+      me.setRotation(Quat::yaw(0));
+      swordsman().DIST = 3;
+      me.setPosition({c.x * 50 + 25.0f, c.y * 23 + 1.0f, c.z * 50 + 2.0f});
+      frames(2);  // the director spawns them in one frame, their start-ups run in the next
+      std::vector<GameObject> spawned;
+      for (GameObject o : engine->collectByTag(tags::kEnemyTag))
+        if (o.serial() > before && o.name() == t.name + "(Clone)") spawned.push_back(o);
+      ASSERT_EQ(static_cast<int>(spawned.size()), row.count);
+      for (GameObject o : spawned) {
+        EnemyBase* e = o.behaviour<EnemyBase>();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->className(), classes.at(t.name));
+        EXPECT_EQ(e->area(), area);
+      }
+      me.setPosition({-60, 0.7f, -60});  // out of their way while they play
+      for (int i = 0; i < 100; ++i) engine->frame(Engine::kFixedStep);
+      const size_t coins = engine->countByTag(tags::kCoinTag);
+      int killed = 0;
+      for (GameObject o : spawned) {
+        if (!o) continue;  // a butterfly caught, or the room cleared
+        GameObject fire = engine->createObject("fire", tags::kFire);
+        for (int i = 0; i < 1000 && o && !o.removing(); ++i) engine->simulateContact(o, fire, false);
+        killed += o.removing() ? 1 : 0;
+      }
+      EXPECT_EQ(engine->countByTag(tags::kCoinTag), coins + static_cast<size_t>(killed));
+      frames(1);
+      ++visited[area];
+    }
+  }
+  // Every area with enemy rooms had them visited.
+  for (const EnemyRoomRow& row : enemyRoomRows())
+    if (row.area <= 16 && row.slot != TemplateSlot::None && row.count > 0) {
+      EXPECT_GT(visited[row.area], 0) << row.area;
+    }
 }
 
 }  // namespace
