@@ -127,12 +127,16 @@ void expectShots(EnemyTest& t, const ShotCase& c, int shots) {
   GameObject o = t.spawn(c.tmpl, {10, 0.7f, 40});
   EnemyBase& e = *o.behaviour<EnemyBase>();
   uint64_t last = o.serial();
-  int seen = 0;
+  int seen = 0, turns = 0;
   for (int i = 0; i < 5000 && seen < shots; ++i) {
+    const float before = e.timer();
     t.steps(1);
+    const bool turned = e.timer() < before;
+    turns += turned ? 1 : 0;
     std::vector<GameObject> now = newer(t, c.shot, last);
+    // Exactly one shot at every turn, also when the new heading is the old one, and none between.
+    ASSERT_EQ(now.size(), turned ? 1u : 0u) << "step " << i;
     if (now.empty()) continue;
-    ASSERT_EQ(now.size(), 1u) << "one shot a turn";
     ++seen;
     GameObject s = now.back();
     const Vec3 dir = enemy::headingDirection(e.direction());
@@ -145,6 +149,7 @@ void expectShots(EnemyTest& t, const ShotCase& c, int shots) {
     }
   }
   EXPECT_EQ(seen, shots);
+  EXPECT_EQ(turns, seen);
 }
 
 TEST_F(EnemyMovement, ShotsSpawnAtTheTurnsWithTheirPlaceAndHeading) {
