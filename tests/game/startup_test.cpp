@@ -89,8 +89,9 @@ TEST_F(StartUp, WaterGoesOnceTheBraceletIsHeld) {
     engine->loadSceneNow("MainField10");
     engine->createObject("shallows1", tags::kWaterTag);
     engine->createObject("shallows2", tags::kWaterTag);
+    const size_t before = engine->countByTag(tags::kWaterTag);  // the scene's own and ours
     frames(1);
-    EXPECT_EQ(engine->countByTag(tags::kWaterTag), bracelet == 2 ? 0u : 2u);
+    EXPECT_EQ(engine->countByTag(tags::kWaterTag), bracelet == 2 ? 0u : before);
   }
 }
 
