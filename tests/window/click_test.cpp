@@ -60,7 +60,7 @@ TEST(WindowClick, NewGameByMouseStartsAreaOneWithTheHud) {
   if (!ensureDisplay(why)) GTEST_SKIP() << why;
   const std::string dir = tempDir("click");
   const Place place = placesOnScreen(dir + "/layout-prefs");
-  ASSERT_GE(place.x, 0) << "the title has no button bound to GameStartJ";
+  ASSERT_GE(place.x, 0) << "the title draws no button bound to GameStartJ (none, hidden, or placed beyond the canvas)";
   ASSERT_GT(place.hud.w, 0) << "area 1 draws no HUD line";
 
   const std::string cmd = kelsoBinary() + " --prefs " + dir + "/prefs --lang en --seconds 1.5 --click " +
