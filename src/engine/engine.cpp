@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "engine/ads/offline_ads.h"
+#include "engine/object_index.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/random.h"
-#include "engine/object_index.h"
 #include "engine/template_data.h"
 
 namespace kelso {
@@ -36,7 +36,9 @@ Engine::Engine(EngineConfig cfg)
   random_ = std::make_unique<SeededRandom>(cfg_.seed);
 }
 
-Engine::~Engine() { clearScene(); }
+Engine::~Engine() {
+  clearScene();
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -129,10 +131,18 @@ static T* ensure(std::unique_ptr<T>& slot) {
   if (!slot) slot = std::make_unique<T>();
   return slot.get();
 }
-TextWidget* Engine::addText(GameObject obj) { return obj.record() ? ensure(obj.record()->text) : nullptr; }
-ImageWidget* Engine::addImage(GameObject obj) { return obj.record() ? ensure(obj.record()->image) : nullptr; }
-Button* Engine::addButton(GameObject obj) { return obj.record() ? ensure(obj.record()->button) : nullptr; }
-ParticleEffect* Engine::addParticles(GameObject obj) { return obj.record() ? ensure(obj.record()->particles) : nullptr; }
+TextWidget* Engine::addText(GameObject obj) {
+  return obj.record() ? ensure(obj.record()->text) : nullptr;
+}
+ImageWidget* Engine::addImage(GameObject obj) {
+  return obj.record() ? ensure(obj.record()->image) : nullptr;
+}
+Button* Engine::addButton(GameObject obj) {
+  return obj.record() ? ensure(obj.record()->button) : nullptr;
+}
+ParticleEffect* Engine::addParticles(GameObject obj) {
+  return obj.record() ? ensure(obj.record()->particles) : nullptr;
+}
 
 const ShapeHint& Engine::shapeHint(GameObject obj) const {
   static const ShapeHint none;
@@ -324,7 +334,9 @@ TemplateRef Engine::templateNamed(const std::string& name) {
   return it == templates_.end() ? TemplateRef{name, nullptr} : TemplateRef{name, it->second.get()};
 }
 
-bool Engine::hasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+bool Engine::hasTemplate(const std::string& name) const {
+  return templates_.count(name) != 0;
+}
 
 GameObject Engine::spawn(const TemplateRef& tmpl, const Vec3& pos, const Quat& rot) {
   const TemplateData* t = tmpl.data;
@@ -438,12 +450,22 @@ void Engine::runStartups() {
   }
 }
 
-void Engine::setKey(Key k, bool down) { keyNext_[static_cast<int>(k)] = down; }
-bool Engine::keyHeld(Key k) const { return keyHeld_[static_cast<int>(k)]; }
-bool Engine::keyPressed(Key k) const { return keyHeld_[static_cast<int>(k)] && !keyPrev_[static_cast<int>(k)]; }
-bool Engine::keyReleased(Key k) const { return !keyHeld_[static_cast<int>(k)] && keyPrev_[static_cast<int>(k)]; }
+void Engine::setKey(Key k, bool down) {
+  keyNext_[static_cast<int>(k)] = down;
+}
+bool Engine::keyHeld(Key k) const {
+  return keyHeld_[static_cast<int>(k)];
+}
+bool Engine::keyPressed(Key k) const {
+  return keyHeld_[static_cast<int>(k)] && !keyPrev_[static_cast<int>(k)];
+}
+bool Engine::keyReleased(Key k) const {
+  return !keyHeld_[static_cast<int>(k)] && keyPrev_[static_cast<int>(k)];
+}
 
-void Engine::pressHandler(const std::string& handler) { pending_->handlers.push_back(handler); }
+void Engine::pressHandler(const std::string& handler) {
+  pending_->handlers.push_back(handler);
+}
 
 namespace {
 // The first behaviour of an active object, in creation order, whose class has the handler.
@@ -493,6 +515,21 @@ bool Engine::callHandler(const std::string& handler) {
   return true;
 }
 
+// Every started behaviour of every active object, in creation order; objects created by a
+// callback wait for the next pass, and an object removed by one skips its remaining behaviours.
+void Engine::runCallback(void (Behaviour::*callback)()) {
+  for (size_t i = 0, n = index_->order.size(); i < n; ++i) {
+    ObjectRecord* r = index_->order[i];
+    if (!r->live || !r->started || !r->handle().active()) continue;
+    GameObject h = r->handle();
+    std::vector<Behaviour*> bs = r->behaviours;
+    for (Behaviour* b : bs) {
+      if (!h.alive()) break;
+      (b->*callback)();
+    }
+  }
+}
+
 void Engine::frame(float dt) {
   dt_ = dt;
   // Input.
@@ -511,32 +548,14 @@ void Engine::frame(float dt) {
     physicsAcc_ -= kFixedStep;
     dt_ = kFixedStep;
     runStartups();
-    for (size_t i = 0, n = index_->order.size(); i < n; ++i) {
-      ObjectRecord* r = index_->order[i];
-      if (!r->live || !r->started || !r->handle().active()) continue;
-      GameObject h = r->handle();
-      std::vector<Behaviour*> bs = r->behaviours;
-      for (Behaviour* b : bs) {
-        if (!h.alive()) break;
-        b->fixedUpdate();
-      }
-    }
+    runCallback(&Behaviour::fixedUpdate);
     physicsStep();
     dt_ = dt;
   }
   if (physicsAcc_ < 0) physicsAcc_ = 0;
 
   runStartups();
-  for (size_t i = 0, n = index_->order.size(); i < n; ++i) {
-    ObjectRecord* r = index_->order[i];
-    if (!r->live || !r->started || !r->handle().active()) continue;
-    GameObject h = r->handle();
-    std::vector<Behaviour*> bs = r->behaviours;
-    for (Behaviour* b : bs) {
-      if (!h.alive()) break;
-      b->update();
-    }
-  }
+  runCallback(&Behaviour::update);
   ads_->advance(dt);
   processRemovals();
   time_ += dt;

@@ -25,8 +25,8 @@ struct EngineConfig {
   uint64_t seed = 1;
   Language language = Language::English;
   LocalDate date;
-  std::unique_ptr<PrefStore> prefs;  // default: an in-memory store
-  std::unique_ptr<AdService> ads;    // default: the offline service
+  std::unique_ptr<PrefStore> prefs;                 // default: an in-memory store
+  std::unique_ptr<AdService> ads;                   // default: the offline service
   std::function<void(const std::string&)> logSink;  // default: drop
 };
 
@@ -42,11 +42,11 @@ class Engine final : public World {
   ClassRegistry& classes() { return classes_; }
 
   // Data. Errors throw DataError naming the file and the entry.
-  void loadTemplates();                             // every file in dataDir/templates
+  void loadTemplates();                                                          // every file in dataDir/templates
   void addTemplates(const std::string& jsonText, const std::string& fileLabel);  // tests
   // Checks the templates added since the last check (done by every scene load too).
   void checkTemplates();
-  void loadSceneNow(const std::string& name);       // dataDir/scenes/NAME.json
+  void loadSceneNow(const std::string& name);                                                                   // dataDir/scenes/NAME.json
   void loadSceneText(const std::string& jsonText, const std::string& name, const std::string& fileLabel = "");  // tests
   bool hasTemplate(const std::string& name) const;
 
@@ -126,6 +126,7 @@ class Engine final : public World {
   ObjectRecord* newRecord();
   void freeRecord(ObjectRecord* r);
   void runStartups();
+  void runCallback(void (Behaviour::*callback)());
   void physicsStep();
   void dispatch(const std::vector<ContactEvent>& events);
   void processRemovals();
