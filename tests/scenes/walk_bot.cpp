@@ -558,7 +558,8 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
         break;
       }
       if (clock - lastProgress > 3) {
-        why = "stuck at " + where(p) + ", " + std::to_string(bestIndex) + " of " + std::to_string(last) + " steps along the plan";
+        why = "stuck at " + where(p) + " heading for " + text(aim) + ", " + std::to_string(bestIndex) + " of " + std::to_string(last) +
+              " steps along the plan";
         break;
       }
       if (clock > limit) {
