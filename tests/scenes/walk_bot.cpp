@@ -570,7 +570,11 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
       lastCell_ = cellOf(p);
       engine_.frame(Engine::kFixedStep);
       clock += Engine::kFixedStep;
-      if (engine_.sceneName() != scene_ || !him) return arrivedElsewhere();
+      if (engine_.sceneName() != scene_ || !him) {
+        WalkOutcome out = arrivedElsewhere();
+        out.seconds = clock;
+        return out;
+      }
     }
     // Let go of the buttons and try a fresh plan from where he stands.
     MyMove& m = *him.behaviour<MyMove>();

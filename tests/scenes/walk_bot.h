@@ -67,6 +67,7 @@ class WalkGrid {
 struct WalkOutcome {
   bool reached = false;
   std::string detail;  // what happened instead
+  float seconds = 0;   // game time walked
 };
 
 // Walks the swordsman of `engine`'s scene, whose level is `level`, into `goal` and reports

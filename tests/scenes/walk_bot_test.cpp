@@ -218,6 +218,10 @@ TEST_F(GameTest, WalkBotWalksWhatIsOpenAndReportsTheRest) {
     frames(1);
     WalkOutcome out = walkInto(*engine, {obj("Back"), 1, 21, Cell{1, 0, 0}}, parseLevel(nlohmann::json::parse(scene)));
     EXPECT_EQ(out.reached, c.reached) << out.detail;
+    // Walked under physics, not put there: no faster than he runs.
+    if (c.reached) {
+      EXPECT_GT(out.seconds, distance(c.start, c.goal) / 13) << out.seconds;
+    }
     if (!c.reached) {
       EXPECT_NE(out.detail, "");
       EXPECT_EQ(engine->sceneName(), "WalkBotRooms");
