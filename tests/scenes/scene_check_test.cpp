@@ -299,6 +299,15 @@ TEST_P(SceneCheck, RoomsOfTheDirectorsTablesAreRoomsOfTheLevel) {
     roomFor(start->initialRoom, "the initial room");
     if (start->hasVisitor) standsOnGround(start->visitorPosition, "the daily visitor");
   }
+  // Objects the start-ups move into play land in a room; off the field (below it, or at
+  // negative x or z) they are out of play and need none.
+  auto movedInto = [&](const char* name, const Vec3& at) {
+    if (at.x >= 0 && at.z >= 0 && at.y > -5) roomFor(cellOf(at), std::string("the place \"") + name + "\" is moved to");
+  };
+  for (const EntryRow& e : entryRows())
+    if (e.area == area() && e.extra) movedInto(e.extra, e.extraPosition);
+  for (const ExtraPlacementRow& r : extraPlacementRows())
+    if (r.area == area() && r.kind == ExtraPlacementRow::Kind::MoveObject) movedInto(r.objectName, r.position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneCheck, ::testing::Range(0, 19),
