@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <queue>
@@ -515,9 +516,10 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
     // Planned on the scene as it stands now: a townsperson the director brought stands in it.
     std::vector<SolidBox> boxes = solidBoxes(engine_), goal;
     for (const SolidBox& b : boxes)
-      if (b.object == target_.goal) goal.push_back(b);
+      if (b.object == target_.goal && !target_.stopAt) goal.push_back(b);
+    if (target_.stopAt) goal.push_back({GameObject{}, *target_.stopAt, Quat::identity(), {0.2f, 1.5f, 0.2f}});
     if (goal.empty()) return {false, "\"" + target_.goal.name() + "\" has no solid collider to walk into"};
-    WalkGrid grid(level_, boxes, target_.goal, him);
+    WalkGrid grid(level_, boxes, target_.stopAt ? GameObject{} : target_.goal, him);
     const Vec3 from = him.position();
     WalkGrid::Plan plan = grid.plan(from, goal);
     if (plan.points.empty()) {
@@ -566,6 +568,11 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
         why = "out of time at " + where(p);
         break;
       }
+      if (target_.stopAt && std::hypot(p.x - target_.stopAt->x, p.z - target_.stopAt->z) < 0.5f) {
+        x_.set(m, 0);
+        z_.set(m, 0);
+        return {true, "", clock};
+      }
       steer(m, p, aim);
       lastCell_ = cellOf(p);
       engine_.frame(Engine::kFixedStep);
@@ -590,6 +597,47 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
 
 WalkOutcome walkInto(Engine& engine, const WalkTarget& target, const Level& level, float secondsPerUnit, float spareSeconds) {
   return Walker(engine, target, level).run(secondsPerUnit, spareSeconds);
+}
+
+WalkOutcome pushThroughGate(Engine& engine, GameObject gate, const GateRow& row, const Level& level) {
+  const Vec3 g = gate.position();
+  float reach = 0;  // how far its posts stand out along x
+  for (const SolidBox& b : solidBoxes(engine))
+    if (b.object == gate) reach = std::max(reach, std::fabs(b.center.x - g.x) + b.half.x);
+  // Near its west end it is pushed west, from the east, and the other way round.
+  const float side = g.x - row.spanFrom < row.spanTo - g.x ? 1.0f : -1.0f;
+  const Vec3 stand{g.x + side * (reach + 1.5f), g.y + 0.7f, g.z};
+  WalkOutcome out = walkInto(engine, {gate, row.next, row.entryCode, std::nullopt, stand}, level);
+  if (!out.reached) return {false, "could not reach the side of the gate at " + text(stand) + ": " + out.detail, out.seconds};
+
+  GameObject him = engine.find(names::kSwordsman);
+  const std::string scene = engine.sceneName();
+  AxisButtons x{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff};
+  const int toward = side > 0 ? -1 : 1;
+  float clock = out.seconds;
+  // Holds the button for up to `seconds`, until the scene changes or `done` holds.
+  auto hold = [&](int direction, float seconds, const std::function<bool()>& done) {
+    x.set(*him.behaviour<MyMove>(), direction);
+    for (float t = 0; t < seconds; t += Engine::kFixedStep) {
+      engine.frame(Engine::kFixedStep);
+      clock += Engine::kFixedStep;
+      if (engine.sceneName() != scene) return;
+      if (done()) break;
+    }
+    x.set(*him.behaviour<MyMove>(), 0);
+  };
+  auto offSpan = [&] { return gate.position().x < row.spanFrom || gate.position().x > row.spanTo; };
+  hold(toward, 8, offSpan);
+  if (engine.sceneName() == scene) {
+    if (!offSpan()) return {false, "the gate stays on its span, at x = " + std::to_string(gate.position().x) + ", when pushed", clock};
+    hold(-toward, 0.5f, [] { return false; });
+    hold(toward, 3, [] { return false; });
+  }
+  if (engine.sceneName() == scene)
+    return {false, "a touch of the gate off its span, at x = " + std::to_string(gate.position().x) + ", led nowhere", clock};
+  if (MyMove::Aria == row.next && MyMove::AriaMove == row.entryCode) return {true, "", clock};
+  return {false, "the gate took him to area " + std::to_string(MyMove::Aria) + " with entry code " + std::to_string(MyMove::AriaMove),
+          clock};
 }
 
 }  // namespace kelso::testing

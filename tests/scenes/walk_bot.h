@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "player/my_move.h"
 #include "scenes/scene_level.h"
+#include "world/passages.h"
 
 namespace kelso::testing {
 
@@ -77,8 +78,13 @@ struct WalkTarget {
   GameObject goal;
   int nextArea;
   int entryCode;
-  std::optional<Cell> cell;  // none: any room of the area leads there
+  std::optional<Cell> cell;      // none: any room of the area leads there
+  std::optional<Vec3> stopAt{};  // instead: walk to this point and stop there
 };
 WalkOutcome walkInto(Engine& engine, const WalkTarget& target, const Level& level, float secondsPerUnit = 0.25f, float spareSeconds = 10);
+
+// The gate leads on when touched off its span: he walks to the side of it away from its nearer
+// end, pushes it off the span, steps back and walks into it again.
+WalkOutcome pushThroughGate(Engine& engine, GameObject gate, const GateRow& row, const Level& level);
 
 }  // namespace kelso::testing

@@ -1,6 +1,7 @@
 // Every exit of every area can be reached on foot: from each arrival that the entry table lands
 // in the area, the walking bot steers the swordsman with the direction handlers, under physics,
-// into each travel trigger of the area, and the passage it takes must be that trigger's.
+// into each travel trigger of the area (and through the gate), and the passage it takes must be
+// that trigger's.
 //
 // The progress record opens every gate: all three keys, the water bracelet, every magic, the
 // last sword, every treasure taken (so no boss is staged) and hit points to spare. No enemy
@@ -144,6 +145,15 @@ TEST_P(WalkBot, EveryExitIsReachedOnFootFromEveryArrival) {
         if (!out.reached) failures.push_back("arrival " + std::to_string(code) + ", " + exit + " (\"" + name + "\"): " + out.detail);
       }
     }
+  }
+  // The gate is a way out too, for the area whose scene holds it.
+  for (int code : arrivals) {
+    arrive(code);
+    GameObject g = obj(gate().name);
+    if (!g) break;
+    WalkOutcome out = pushThroughGate(*engine, g, gate(), level);
+    if (!out.reached)
+      failures.push_back("arrival " + std::to_string(code) + ", the gate to area " + std::to_string(gate().next) + ": " + out.detail);
   }
   std::string report;
   for (const std::string& f : failures) report += "\n  " + f;
