@@ -310,7 +310,7 @@ TEST_P(SceneCheck, RoomsOfTheDirectorsTablesAreRoomsOfTheLevel) {
     if (r.area == area() && r.kind == ExtraPlacementRow::Kind::MoveObject) movedInto(r.objectName, r.position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneCheck, ::testing::Range(0, 19),
+INSTANTIATE_TEST_SUITE_P(, SceneCheck, ::testing::Range(0, 19),
                          [](const ::testing::TestParamInfo<int>& info) { return sceneOf(info.param); });
 
 }  // namespace

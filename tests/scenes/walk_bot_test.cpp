@@ -214,7 +214,9 @@ const WalkBotCase kWalkBotCases[] = {
      false},
 };
 
-TEST_F(GameTest, WalkBotWalksWhatIsOpenAndReportsTheRest) {
+using WalkBotRooms = GameTest;
+
+TEST_F(WalkBotRooms, WalksWhatIsOpenAndReportsTheRest) {
   for (const WalkBotCase& c : kWalkBotCases) {
     SCOPED_TRACE(c.what);
     MyMove::resetProgress();
@@ -239,7 +241,7 @@ TEST_F(GameTest, WalkBotWalksWhatIsOpenAndReportsTheRest) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, WalkBot, ::testing::Range(1, 17),
+INSTANTIATE_TEST_SUITE_P(, WalkBot, ::testing::Range(1, 17),
                          [](const ::testing::TestParamInfo<int>& info) { return names::fieldScene(info.param); });
 
 }  // namespace
