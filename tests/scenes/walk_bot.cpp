@@ -22,9 +22,8 @@ constexpr float kMargin = 0.9f;         // his radius and the slack of the steer
 constexpr float kTravelMargin = 1.6f;   // other travel triggers: a touch would take him elsewhere
 constexpr float kGoalReach = 1.3f;      // how near the goal's box a square counts as beside it
 constexpr float kClimbPerUnit = 0.24f;  // the steepest ground he walks up: the ramps' 13 degrees
-constexpr float kJoinTolerance = kClimbPerUnit;
-constexpr float kMaxDrop = 6;  // the deepest step down the plan takes (one way)
-constexpr int kDropReach = 3;  // squares over a cliff's face to its foot
+constexpr float kMaxDrop = 6;           // the deepest step down the plan takes (one way)
+constexpr int kDropReach = 3;           // squares over a cliff's face to its foot
 constexpr float kDropCost = 2;
 constexpr float kGroundBand = 1.0f;    // ground boxes this near a room's floor are its ground
 constexpr float kNearWallCost = 0.6f;  // keeps the plan off the walls where it can
@@ -216,7 +215,7 @@ void WalkGrid::link() {
         const int ox = s < 2 ? t : (s == 2 ? 0 : kSquares - 1), oz = s < 2 ? (s == 0 ? 0 : kSquares - 1) : t;
         const float here = ground_[static_cast<size_t>(id(static_cast<int>(r), gx, gz))];
         int best = -1;
-        float bestGap = kJoinTolerance;
+        float bestGap = kClimbPerUnit;
         for (size_t o = 0; o < rooms_.size(); ++o) {
           const LevelRoom& other = rooms_[o];
           if (other.cell.x != room.cell.x + kDx[s] || other.cell.z != room.cell.z + kDz[s]) continue;
