@@ -7,28 +7,44 @@ namespace kelso::window {
 
 namespace {
 
-GLuint compile(GLenum kind, const char* src, const std::string& name) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
+// Shaders and programs report a failed step alike; only the calls that ask differ.
+struct StatusCalls {
+  void (*getIv)(GLuint, GLenum, GLint*);
+  void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*);
+  void (*destroy)(GLuint);
+};
+
+// Throws with the driver's log, after deleting `id`, when its `status` says the step failed.
+void check(GLuint id, GLenum status, const StatusCalls& calls, const std::string& what) {
   GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    GLint len = 0;
-    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-    std::vector<char> log(static_cast<size_t>(len) + 1);
-    glGetShaderInfoLog(s, len, nullptr, log.data());
-    glDeleteShader(s);
-    throw std::runtime_error("shader " + name + ": " + log.data());
-  }
+  calls.getIv(id, status, &ok);
+  if (ok) return;
+  GLint len = 0;
+  calls.getIv(id, GL_INFO_LOG_LENGTH, &len);
+  std::vector<char> log(static_cast<size_t>(len) + 1);
+  calls.getLog(id, len, nullptr, log.data());
+  calls.destroy(id);
+  throw std::runtime_error(what + ": " + log.data());
+}
+
+// Every shader starts with these; the vertex ones also take the position at the location bound below.
+constexpr const char* kVersion = "#version 330 core\n";
+constexpr const char* kVertexPreamble = "#version 330 core\nlayout(location = 0) in vec3 aPos;\n";
+
+GLuint compile(GLenum kind, const char* preamble, const char* src, const std::string& name) {
+  GLuint s = glCreateShader(kind);
+  const char* parts[] = {preamble, src};
+  glShaderSource(s, 2, parts, nullptr);
+  glCompileShader(s);
+  check(s, GL_COMPILE_STATUS, {glGetShaderiv, glGetShaderInfoLog, glDeleteShader}, "shader " + name);
   return s;
 }
 
 }  // namespace
 
 GlProgram::GlProgram(const char* vertexSrc, const char* fragmentSrc, const std::string& name) {
-  GLuint vs = compile(GL_VERTEX_SHADER, vertexSrc, name + " (vertex)");
-  GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSrc, name + " (fragment)");
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertexPreamble, vertexSrc, name + " (vertex)");
+  GLuint fs = compile(GL_FRAGMENT_SHADER, kVersion, fragmentSrc, name + " (fragment)");
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
@@ -36,16 +52,7 @@ GlProgram::GlProgram(const char* vertexSrc, const char* fragmentSrc, const std::
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    GLint len = 0;
-    glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &len);
-    std::vector<char> log(static_cast<size_t>(len) + 1);
-    glGetProgramInfoLog(id_, len, nullptr, log.data());
-    glDeleteProgram(id_);
-    throw std::runtime_error("program " + name + ": " + log.data());
-  }
+  check(id_, GL_LINK_STATUS, {glGetProgramiv, glGetProgramInfoLog, glDeleteProgram}, "program " + name);
 }
 
 GlProgram::~GlProgram() {

@@ -1,5 +1,6 @@
 #pragma once
-// A linked OpenGL program from vertex and fragment source.
+// A linked OpenGL program from vertex and fragment source. The sources leave out the "#version"
+// line, and the vertex source the position input "aPos": the program puts both in front.
 #include <string>
 
 #include <epoxy/gl.h>

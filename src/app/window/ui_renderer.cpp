@@ -8,9 +8,7 @@ namespace kelso::window {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-uniform vec2 uScreen;
+const char* kVertex = R"(uniform vec2 uScreen;
 uniform vec4 uRect;
 out vec2 vUv;
 void main() {
@@ -21,8 +19,7 @@ void main() {
 )";
 
 // Mode 0: a panel of the given outline shape with a darker rim; mode 1: a text texture.
-const char* kFragment = R"(#version 330 core
-in vec2 vUv;
+const char* kFragment = R"(in vec2 vUv;
 uniform vec4 uRect;
 uniform vec4 uColor;
 uniform int uMode;

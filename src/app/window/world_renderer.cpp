@@ -8,9 +8,7 @@ namespace kelso::window {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-uniform mat4 uMvp;
+const char* kVertex = R"(uniform mat4 uMvp;
 uniform mat4 uModel;
 out vec3 vWorld;
 void main() {
@@ -20,8 +18,7 @@ void main() {
 )";
 
 // Flat shading from the screen derivatives of the world position: one normal a triangle.
-const char* kFragment = R"(#version 330 core
-in vec3 vWorld;
+const char* kFragment = R"(in vec3 vWorld;
 uniform vec3 uEye;
 uniform vec4 uColor;
 out vec4 fragColor;
