@@ -10,8 +10,8 @@
 
 #include "engine/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "headless_game.h"
 #include "player/my_move.h"
-#include "state/game_classes.h"
 #include "state/names.h"
 
 namespace kelso::testing {
@@ -29,13 +29,7 @@ struct GameTest : ::testing::Test {
   void boot(std::unique_ptr<PrefStore> prefs, std::unique_ptr<AdService> ads = nullptr) {
     engine.reset();
     log.clear();
-    EngineConfig cfg;
-    cfg.dataDir = KELSO_DATA_DIR;
-    cfg.prefs = std::move(prefs);
-    cfg.ads = std::move(ads);
-    cfg.logSink = [this](const std::string& line) { log.push_back(line); };
-    engine = std::make_unique<Engine>(std::move(cfg));
-    registerGameClasses(engine->classes());
+    engine = headlessGame(log, std::move(prefs), std::move(ads));
     engine->loadTemplates();
   }
 

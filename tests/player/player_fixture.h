@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/prefs/memory_pref_store.h"
+#include "headless_game.h"
 #include "player/my_move.h"
 #include "player/register_player.h"
-#include "state/game_classes.h"
-#include "world/register_world.h"
 #include "state/names.h"
+#include "world/register_world.h"
 
 namespace kelso::testing {
 
@@ -63,12 +62,7 @@ struct PlayerTest : ::testing::Test {
 
   void SetUp() override {
     MyMove::resetProgress();
-    EngineConfig cfg;
-    cfg.dataDir = KELSO_DATA_DIR;
-    cfg.prefs = std::make_unique<MemoryPrefStore>();
-    cfg.logSink = [this](const std::string& line) { log.push_back(line); };
-    engine = std::make_unique<Engine>(std::move(cfg));
-    registerGameClasses(engine->classes());
+    engine = headlessGame(log);
     engine->classes().add<ContactProbe>("ContactProbe");
     // TEMP until game_classes wires them
     registerPlayerClasses(engine->classes());

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/prefs/memory_pref_store.h"
+#include "headless_game.h"
 #include "player/my_move.h"
-#include "state/game_classes.h"
 #include "state/names.h"
 
 namespace kelso::testing {
@@ -72,12 +71,7 @@ struct WorldTest : ::testing::Test {
   void startScene(const std::vector<nlohmann::json>& extra = {}, const Vec3& at = {25, 0.71f, 25}) {
     engine.reset();
     log.clear();
-    EngineConfig cfg;
-    cfg.dataDir = KELSO_DATA_DIR;
-    cfg.prefs = std::make_unique<MemoryPrefStore>();
-    cfg.logSink = [this](const std::string& line) { log.push_back(line); };
-    engine = std::make_unique<Engine>(std::move(cfg));
-    registerGameClasses(engine->classes());
+    engine = headlessGame(log);
     engine->loadTemplates();
     engine->loadSceneText(worldTestScene(at, extra).dump(), "WorldTest");
     frame();

@@ -1,0 +1,28 @@
+#pragma once
+// The engine the game's fixtures start from: headless, over the real data folder, with the
+// game's classes registered and every log line kept in `log`. Templates are left for the
+// fixture to load, after any classes of its own.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "state/game_classes.h"
+
+namespace kelso::testing {
+
+inline std::unique_ptr<Engine> headlessGame(std::vector<std::string>& log,
+                                            std::unique_ptr<PrefStore> prefs = std::make_unique<MemoryPrefStore>(),
+                                            std::unique_ptr<AdService> ads = nullptr) {
+  EngineConfig cfg;
+  cfg.dataDir = KELSO_DATA_DIR;
+  cfg.prefs = std::move(prefs);
+  cfg.ads = std::move(ads);
+  cfg.logSink = [&log](const std::string& line) { log.push_back(line); };
+  auto engine = std::make_unique<Engine>(std::move(cfg));
+  registerGameClasses(engine->classes());
+  return engine;
+}
+
+}  // namespace kelso::testing
