@@ -17,6 +17,16 @@ struct LevelTest : EngineTest {
   void load(const std::string& level, const std::string& objects = "[]") {
     engine.loadSceneText(R"({"level": )" + level + R"(, "objects": )" + objects + "}", "S");
   }
+  // The objects of a scene with one ball, "probe", dropped from `at`: it can only fall, so it
+  // comes to rest on whatever ground lies under it.
+  static std::string probeAt(const Vec3& at) {
+    char objects[400];
+    std::snprintf(objects, sizeof objects,
+                  R"([{"name": "probe", "position": [%g, %g, %g], "rigidbody": {"mass": 1, "freeze": ["PosX", "PosZ", "Rotation"]},
+                       "colliders": [{"shape": "sphere", "radius": 0.5}]}])",
+                  at.x, at.y, at.z);
+    return objects;
+  }
   // x or z extent [lo, hi] of a box the expander made.
   std::pair<float, float> extent(GameObject o, bool alongX) {
     Vec3 c = o.position(), s = engine.shapeHint(o).size;
@@ -71,12 +81,7 @@ TEST_F(LevelTest, RampsClimbTowardTheirHighSide) {
   };
   for (const RampCase& c : cases) {
     SCOPED_TRACE(std::string(c.up) + " at " + std::to_string(c.probe.x) + ", " + std::to_string(c.probe.z));
-    char objects[400];
-    std::snprintf(objects, sizeof objects,
-                  R"([{"name": "probe", "position": [%g, %g, %g], "rigidbody": {"mass": 1, "freeze": ["PosX", "PosZ", "Rotation"]},
-                       "colliders": [{"shape": "sphere", "radius": 0.5}]}])",
-                  c.probe.x, c.probe.y, c.probe.z);
-    load(std::string(R"({"rooms": [{"cell": [1, 0, 0], "floor": 5, "ramp": {"up": ")") + c.up + R"(", "to": 15}}]})", objects);
+    load(std::string(R"({"rooms": [{"cell": [1, 0, 0], "floor": 5, "ramp": {"up": ")") + c.up + R"(", "to": 15}}]})", probeAt(c.probe));
     frames(240);
     // Resting on a slope of 11.3 degrees, the centre stands r / cos(slope) above the surface.
     EXPECT_NEAR(engine.find("probe").position().y, c.surface + 0.5f / std::cos(std::atan(10.0f / 50)), 0.05f);
@@ -101,12 +106,7 @@ TEST_F(LevelTest, SlopesJoinTheirTwoEnds) {
   };
   for (const SlopeCase& c : cases) {
     SCOPED_TRACE(std::string(c.ends) + " at " + std::to_string(c.probe.x) + ", " + std::to_string(c.probe.z));
-    char objects[400];
-    std::snprintf(objects, sizeof objects,
-                  R"([{"name": "probe", "position": [%g, %g, %g], "rigidbody": {"mass": 1, "freeze": ["PosX", "PosZ", "Rotation"]},
-                       "colliders": [{"shape": "sphere", "radius": 0.5}]}])",
-                  c.probe.x, c.probe.y, c.probe.z);
-    load(std::string(R"({"slopes": [{"name": "S1", )") + c.ends + R"(, "width": 8}]})", objects);
+    load(std::string(R"({"slopes": [{"name": "S1", )") + c.ends + R"(, "width": 8}]})", probeAt(c.probe));
     frames(240);
     GameObject slope = engine.find("S1");
     ASSERT_TRUE(slope.alive());
@@ -117,9 +117,7 @@ TEST_F(LevelTest, SlopesJoinTheirTwoEnds) {
     EXPECT_LT(y, c.surface + 0.5f / std::cos(std::atan(0.2f)) + 0.05f);
   }
   // Beyond its width there is nothing: the probe falls past.
-  load(R"({"slopes": [{"from": [60, 2, 10], "to": [60, 8, 40], "width": 8}]})",
-       R"([{"name": "probe", "position": [65, 30, 25], "rigidbody": {"mass": 1, "freeze": ["PosX", "PosZ", "Rotation"]},
-           "colliders": [{"shape": "sphere", "radius": 0.5}]}])");
+  load(R"({"slopes": [{"from": [60, 2, 10], "to": [60, 8, 40], "width": 8}]})", probeAt({65, 30, 25}));
   frames(240);
   EXPECT_LT(engine.find("probe").position().y, 0);
   EXPECT_TRUE(engine.find("Slope0").alive());
