@@ -15,7 +15,6 @@
 namespace kelso::window {
 namespace {
 
-using test::ensureDisplay;
 using test::kelsoBinary;
 using test::runCommand;
 using test::tempDir;
@@ -56,8 +55,7 @@ double whiteShare(const Image& img, const Rect& r) {
 }
 
 TEST(WindowClick, NewGameByMouseStartsAreaOneWithTheHud) {
-  std::string why;
-  if (!ensureDisplay(why)) GTEST_SKIP() << why;
+  KELSO_SKIP_WITHOUT_DISPLAY();
   const std::string dir = tempDir("click");
   const Place place = placesOnScreen(dir + "/layout-prefs");
   ASSERT_GE(place.x, 0) << "the title draws no button bound to GameStartJ (none, hidden, or placed beyond the canvas)";
@@ -82,8 +80,7 @@ TEST(WindowClick, NewGameByMouseStartsAreaOneWithTheHud) {
 }
 
 TEST(WindowClick, ABadOptionIsAUsageError) {
-  std::string why;
-  if (!ensureDisplay(why)) GTEST_SKIP() << why;
+  KELSO_SKIP_WITHOUT_DISPLAY();
   EXPECT_EQ(runCommand(kelsoBinary() + " --click 10,10 > /dev/null 2>&1"), 1);
   EXPECT_EQ(runCommand(kelsoBinary() + " --size 10x10 > /dev/null 2>&1"), 1);
 }

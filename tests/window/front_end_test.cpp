@@ -24,8 +24,7 @@ constexpr int kW = 1280, kH = 720;
 class FrontEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!test::ensureDisplay(why)) GTEST_SKIP() << why;
+    KELSO_SKIP_WITHOUT_DISPLAY();
     dir = test::tempDir("front-end-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     win = std::make_unique<SdlWindow>(kW, kH, true, false);
   }

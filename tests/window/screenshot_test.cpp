@@ -15,7 +15,6 @@
 namespace kelso::window {
 namespace {
 
-using test::ensureDisplay;
 using test::kelsoBinary;
 using test::runCommand;
 using test::tempDir;
@@ -74,8 +73,7 @@ double spread(const Image& img) {
 
 // Takes a screenshot with `args` and compares it with the reference of that name.
 void checkAgainstReference(const std::string& name, const std::string& args) {
-  std::string why;
-  if (!ensureDisplay(why)) GTEST_SKIP() << why;
+  KELSO_SKIP_WITHOUT_DISPLAY();
   const std::string dir = tempDir("shot-" + name);
   const std::string shot = dir + "/" + name + ".png";
   const std::string cmd = kelsoBinary() + " --screenshot " + shot + " --prefs " + dir + "/prefs --seed 1 --date 04-01 " + args + " > " +
