@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,14 @@
 #include "engine/prefs/file_pref_store.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/storage_error.h"
+#include "read_file.h"
 
 namespace kelso {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using kelso::testing::readFile;
 
 void spit(const fs::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -106,9 +101,9 @@ TEST_F(PrefsFileTest, EachSetReplacesTheFileAndKeepsThePreviousOneAsBackup) {
   FilePrefStore store(dir_);
   store.setInt("SVday", 1);
   EXPECT_FALSE(fs::exists(backup()));  // nothing earlier to keep
-  const std::string first = slurp(main());
+  const std::string first = readFile(main());
   store.setInt("SVday", 2);
-  EXPECT_EQ(slurp(backup()), first);
+  EXPECT_EQ(readFile(backup()), first);
   EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
   // The backup alone is a complete store with the earlier value.
   fs::remove(main());
@@ -157,10 +152,10 @@ TEST_F(PrefsFileTest, DamagedMainIsKeptAsideAndTheBackupUsed) {
     EXPECT_TRUE(contains(w, c.problem)) << w;
     EXPECT_TRUE(contains(w, "using the backup " + backup().string())) << w;
     EXPECT_TRUE(contains(w, (dir_ / "prefs.json.damaged").string())) << w;
-    EXPECT_EQ(slurp(dir_ / "prefs.json.damaged"), c.bytes);
+    EXPECT_EQ(readFile(dir_ / "prefs.json.damaged"), c.bytes);
 
     store.setInt("SVday", 4);
-    EXPECT_EQ(slurp(dir_ / "prefs.json.damaged"), c.bytes);
+    EXPECT_EQ(readFile(dir_ / "prefs.json.damaged"), c.bytes);
     FilePrefStore reopened(dir_);
     EXPECT_TRUE(reopened.warnings().empty());
     EXPECT_EQ(reopened.getString("svItmTre", "naiyo"), "saved");
@@ -183,16 +178,16 @@ TEST_F(PrefsFileTest, BothDamagedAreKeptAsideWithoutOverwritingEarlierOnes) {
 
   store.setString("svItmTre", "new");
   store.setString("svItmTre", "newer");  // the second set rewrites the backup too
-  EXPECT_EQ(slurp(dir_ / "prefs.json.damaged"), "from an earlier run");
-  EXPECT_EQ(slurp(dir_ / "prefs.json.damaged-2"), "main garbage");
-  EXPECT_EQ(slurp(dir_ / "prefs.json.bak.damaged"), "{\"ints\":");
+  EXPECT_EQ(readFile(dir_ / "prefs.json.damaged"), "from an earlier run");
+  EXPECT_EQ(readFile(dir_ / "prefs.json.damaged-2"), "main garbage");
+  EXPECT_EQ(readFile(dir_ / "prefs.json.bak.damaged"), "{\"ints\":");
   EXPECT_EQ(FilePrefStore(dir_).getString("svItmTre", ""), "newer");
 }
 
 TEST_F(PrefsFileTest, FailedWriteThrowsAndLeavesTheOldContents) {
   FilePrefStore store(dir_);
   store.setString("svItmTre", "old");
-  const std::string before = slurp(main());
+  const std::string before = readFile(main());
 
   fs::create_directory(dir_ / "prefs.json.tmp");  // the temporary file cannot be created
   try {
@@ -202,14 +197,14 @@ TEST_F(PrefsFileTest, FailedWriteThrowsAndLeavesTheOldContents) {
     EXPECT_TRUE(contains(e.what(), main().string())) << e.what();
   }
   EXPECT_EQ(store.getString("svItmTre", ""), "old");
-  EXPECT_EQ(slurp(main()), before);
+  EXPECT_EQ(readFile(main()), before);
   EXPECT_EQ(FilePrefStore(dir_).getString("svItmTre", ""), "old");
 
   // Text the file cannot hold is refused before anything is written.
   fs::remove(dir_ / "prefs.json.tmp");
   EXPECT_THROW(store.setString("svItmTre", "\xff"), StorageError);
   EXPECT_EQ(store.getString("svItmTre", ""), "old");
-  EXPECT_EQ(slurp(main()), before);
+  EXPECT_EQ(readFile(main()), before);
 
   // A folder that cannot be created: its parent is a file.
   spit(dir_ / "plain", "x");

@@ -4,21 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "read_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using kelso::testing::readFile;
 
 TEST(WalkTravel, FromTheTitleThroughTheFirstFieldIntoTheSecond) {
   fs::path dir = fs::temp_directory_path() / ("kelso-walk-travel-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
@@ -28,14 +23,14 @@ TEST(WalkTravel, FromTheTitleThroughTheFirstFieldIntoTheSecond) {
                     KELSO_SCENARIO_DIR + "/walk_travel.script' --prefs '" + (dir / "prefs").string() + "' --dump '" +
                     (dir / "dump.json").string() + "' >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
   int status = std::system(cmd.c_str());
-  std::string out = slurp(dir / "out"), err = slurp(dir / "err");
+  std::string out = readFile(dir / "out"), err = readFile(dir / "err");
   ASSERT_EQ(status, 0) << err;
   // The director logs the room change of the walk: from (1, 0, 0) into (2, 0, 0).
   EXPECT_NE(out.find("\nmx = 2 : my = 0 : mz = 0 : Aria = 1\n"), std::string::npos) << out;
   // The swing starts the sword timer, which logs the action code and the area.
   EXPECT_NE(out.find("\nBTfunct0\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\ngogogo1\n"), std::string::npos) << out;
-  auto d = nlohmann::json::parse(slurp(dir / "dump.json"));
+  auto d = nlohmann::json::parse(readFile(dir / "dump.json"));
   EXPECT_EQ(d["scene"], "MainField2");
   EXPECT_EQ(d["Aria"], 2);
   EXPECT_EQ(d["AriaMove"], 0);  // entry 12 was consumed by the placement

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/window/overlays.h"
 #include "app/window/sdl_window.h"
 #include "app/window/widget_layout.h"
 #include "platform/components.h"
+#include "read_file.h"
 #include "state/names.h"
 #include "window/display.h"
 
@@ -92,12 +91,7 @@ class FrontEndTest : public ::testing::Test {
     return {};
   }
 
-  std::string settingsText() {
-    std::ifstream in(std::filesystem::path(dir) / "settings.json");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string settingsText() { return kelso::testing::readFile(std::filesystem::path(dir) / "settings.json"); }
 
   std::string dir;
   std::unique_ptr<SdlWindow> win;

@@ -4,29 +4,24 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "read_file.h"
 #include "window/display.h"
 
 namespace kelso::window {
 namespace {
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using kelso::testing::readFile;
 
 TEST(NoDisplay, PlainKelsoPlaysTheHeadlessDemo) {
   const std::string dir = test::tempDir("no-display");
   const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + test::kelsoBinary() + " --prefs " + dir +
                           "/prefs --lang en --date 04-01 --seconds 0.5 --dump " + dir + "/dump.json > " + dir + "/out.txt 2> " + dir +
                           "/err.txt";
-  ASSERT_EQ(test::runCommand(cmd), 0) << readAll(dir + "/err.txt");
-  EXPECT_NE(readAll(dir + "/err.txt").find("no display"), std::string::npos) << readAll(dir + "/err.txt");
+  ASSERT_EQ(test::runCommand(cmd), 0) << readFile(dir + "/err.txt");
+  EXPECT_NE(readFile(dir + "/err.txt").find("no display"), std::string::npos) << readFile(dir + "/err.txt");
 
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir + "/dump.json"))["scene"], "MainField1");
 }
@@ -36,7 +31,7 @@ TEST(NoDisplay, AScreenshotFailsAndSaysWhy) {
   const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + test::kelsoBinary() + " --prefs " + dir + "/prefs --screenshot " + dir +
                           "/shot.png > /dev/null 2> " + dir + "/err.txt";
   EXPECT_EQ(test::runCommand(cmd), 3);
-  EXPECT_NE(readAll(dir + "/err.txt").find("needs a display"), std::string::npos) << readAll(dir + "/err.txt");
+  EXPECT_NE(readFile(dir + "/err.txt").find("needs a display"), std::string::npos) << readFile(dir + "/err.txt");
   EXPECT_FALSE(std::filesystem::exists(dir + "/shot.png"));
 }
 

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "read_file.h"
 #include "window/display.h"
 
 namespace kelso::window {
@@ -15,12 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using kelso::testing::readFile;
 
 TEST(Settings, WhatIsSavedReadsBack) {
   const fs::path dir = test::tempDir("settings");
@@ -53,12 +48,12 @@ TEST_P(DamagedSettings, AreKeptAsideAndTheDefaultsUsed) {
   ASSERT_EQ(s.warnings.size(), 1u);
   EXPECT_NE(s.warnings[0].find("settings.json"), std::string::npos) << s.warnings[0];
   EXPECT_NE(s.warnings[0].find(GetParam().problem), std::string::npos) << s.warnings[0];
-  EXPECT_EQ(readAll(dir / "settings.json.damaged"), GetParam().bytes);
+  EXPECT_EQ(readFile(dir / "settings.json.damaged"), GetParam().bytes);
 
   // Saving afterwards writes a new file and leaves the kept one alone.
   saveSettings(s);
   EXPECT_TRUE(loadSettings(dir).warnings.empty());
-  EXPECT_EQ(readAll(dir / "settings.json.damaged"), GetParam().bytes);
+  EXPECT_EQ(readFile(dir / "settings.json.damaged"), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings,
