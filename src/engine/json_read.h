@@ -15,7 +15,8 @@ using nlohmann::json;
 using Bad = std::function<void(const std::string&)>;
 
 inline Vec3 readVec3(const json& j, const Bad& bad) {
-  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) bad("expected [x, y, z], found " + j.dump());
+  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+    bad("expected [x, y, z], found " + j.dump());
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
@@ -43,6 +44,5 @@ T get(const json& j, const char* key, T def, const Bad& bad) {
   }
   return def;
 }
-
 
 }  // namespace kelso::jsonread

@@ -22,15 +22,19 @@ using namespace jsonread;
 
 namespace {
 
-const std::set<std::string> kObjectKeys = {"name",   "tag",   "active", "position",  "rotation", "scale",      "rigidbody",
-                                           "colliders", "animator", "audio", "text", "image",    "button",     "particles",
-                                           "shape",  "behaviours", "children", "template", "note"};
+const std::set<std::string> kObjectKeys = {"name",      "tag",        "active",   "position", "rotation", "scale",  "rigidbody",
+                                           "colliders", "animator",   "audio",    "text",     "image",    "button", "particles",
+                                           "shape",     "behaviours", "children", "template", "note"};
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) {
+  return "\"" + s + "\"";
+}
 
 }  // namespace
 
-void Loader::fail(const std::string& path, const std::string& what) const { throw DataError(file + ": " + path + ": " + what); }
+void Loader::fail(const std::string& path, const std::string& what) const {
+  throw DataError(file + ": " + path + ": " + what);
+}
 
 // ---------------------------------------------------------------- field values
 
@@ -141,9 +145,9 @@ void Loader::applyFields(const std::vector<Fields>& fields, const std::vector<Ga
 namespace {
 
 unsigned readFreeze(const json& j, const std::function<void(const std::string&)>& bad) {
-  static const std::map<std::string, unsigned> names = {
-      {"PosX", FreezePosX}, {"PosY", FreezePosY}, {"PosZ", FreezePosZ},         {"RotX", FreezeRotX}, {"RotY", FreezeRotY},
-      {"RotZ", FreezeRotZ}, {"Position", FreezePosition}, {"Rotation", FreezeRotation}, {"All", FreezeAll}};
+  static const std::map<std::string, unsigned> names = {{"PosX", FreezePosX},         {"PosY", FreezePosY},         {"PosZ", FreezePosZ},
+                                                        {"RotX", FreezeRotX},         {"RotY", FreezeRotY},         {"RotZ", FreezeRotZ},
+                                                        {"Position", FreezePosition}, {"Rotation", FreezeRotation}, {"All", FreezeAll}};
   if (!j.is_array()) bad("\"freeze\" must be a list of axis names");
   unsigned m = 0;
   for (const json& n : j) {
@@ -179,7 +183,8 @@ GameObject Loader::buildObject(const json& j, GameObject parent, const std::stri
   if (j.contains("rigidbody")) {
     const json& rb = j["rigidbody"];
     auto rbBad = [&](const std::string& w) { fail(path + ": rigidbody", w); };
-    checkKeys(rb, {"mass", "drag", "angularDrag", "useGravity", "kinematic", "freeze", "friction", "restitution", "canSleep", "note"}, rbBad);
+    checkKeys(rb, {"mass", "drag", "angularDrag", "useGravity", "kinematic", "freeze", "friction", "restitution", "canSleep", "note"},
+              rbBad);
     RigidBodySettings s;
     s.mass = get<float>(rb, "mass", s.mass, rbBad);
     s.drag = get<float>(rb, "drag", s.drag, rbBad);
@@ -201,10 +206,14 @@ GameObject Loader::buildObject(const json& j, GameObject parent, const std::stri
       checkKeys(c, {"shape", "center", "size", "radius", "height", "axis", "trigger", "note"}, cBad);
       Collider col;
       std::string shape = get<std::string>(c, "shape", "box", cBad);
-      if (shape == "box") col.shape = ColliderShape::Box;
-      else if (shape == "sphere") col.shape = ColliderShape::Sphere;
-      else if (shape == "capsule") col.shape = ColliderShape::Capsule;
-      else cBad("unknown shape " + inQuotes(shape));
+      if (shape == "box")
+        col.shape = ColliderShape::Box;
+      else if (shape == "sphere")
+        col.shape = ColliderShape::Sphere;
+      else if (shape == "capsule")
+        col.shape = ColliderShape::Capsule;
+      else
+        cBad("unknown shape " + inQuotes(shape));
       if (c.contains("center")) col.center = readVec3(c["center"], cBad);
       if (c.contains("size")) col.size = readVec3(c["size"], cBad);
       col.radius = get<float>(c, "radius", col.radius, cBad);
@@ -351,7 +360,8 @@ void Loader::buildScene(const json& scene) {
   if (scene.contains("level")) expandLevel(scene["level"], fields, made);
   if (scene.contains("objects")) {
     if (!scene["objects"].is_array()) bad("\"objects\" must be a list");
-    for (size_t i = 0; i < scene["objects"].size(); ++i) buildObject(scene["objects"][i], {}, "objects[" + std::to_string(i) + "]", fields, made);
+    for (size_t i = 0; i < scene["objects"].size(); ++i)
+      buildObject(scene["objects"][i], {}, "objects[" + std::to_string(i) + "]", fields, made);
   }
   applyFields(fields, made);
 }
@@ -415,7 +425,8 @@ void Engine::addTemplates(const std::string& jsonText, const std::string& fileLa
     if (!t.is_object() || !t.contains("name") || !t["name"].is_string())
       throw DataError(fileLabel + ": templates[" + std::to_string(i) + "]: a template needs a \"name\" text");
     std::string name = t["name"].get<std::string>();
-    if (templates_.count(name)) throw DataError(fileLabel + ": templates[" + std::to_string(i) + "]: template \"" + name + "\" is defined twice");
+    if (templates_.count(name))
+      throw DataError(fileLabel + ": templates[" + std::to_string(i) + "]: template \"" + name + "\" is defined twice");
     auto data = std::make_unique<TemplateData>(TemplateData{name, fileLabel, t});
     added.push_back(data.get());
     templates_[name] = std::move(data);

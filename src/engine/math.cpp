@@ -13,7 +13,9 @@ Vec3 Vec3::normalized() const {
   return l > 1e-12f ? *this / l : Vec3{};
 }
 
-float distance(const Vec3& a, const Vec3& b) { return (a - b).length(); }
+float distance(const Vec3& a, const Vec3& b) {
+  return (a - b).length();
+}
 
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep) {
   Vec3 d = to - from;
@@ -120,6 +122,8 @@ float wrapDegrees(float deg) {
   return r;
 }
 
-int ceilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+int ceilToInt(float f) {
+  return static_cast<int>(std::ceil(f));
+}
 
 }  // namespace kelso

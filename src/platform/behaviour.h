@@ -82,16 +82,26 @@ void readField(std::array<V, N>& out, const FieldSource& src) {
 }
 template <class V>
 void readField(V& out, const FieldSource& src) {
-  if constexpr (std::is_same_v<V, int>) out = src.asInt();
-  else if constexpr (std::is_same_v<V, float>) out = src.asFloat();
-  else if constexpr (std::is_same_v<V, bool>) out = src.asBool();
-  else if constexpr (std::is_same_v<V, std::string>) out = src.asString();
-  else if constexpr (std::is_same_v<V, TemplateRef>) out = src.asTemplate();
-  else if constexpr (std::is_same_v<V, GameObject>) out = src.asObject();
-  else if constexpr (std::is_same_v<V, Sprite>) out = src.asSprite();
-  else if constexpr (std::is_same_v<V, Material>) out = src.asMaterial();
-  else if constexpr (std::is_same_v<V, SoundClip>) out = src.asClip();
-  else static_assert(sizeof(V) == 0, "field type not configurable from data");
+  if constexpr (std::is_same_v<V, int>)
+    out = src.asInt();
+  else if constexpr (std::is_same_v<V, float>)
+    out = src.asFloat();
+  else if constexpr (std::is_same_v<V, bool>)
+    out = src.asBool();
+  else if constexpr (std::is_same_v<V, std::string>)
+    out = src.asString();
+  else if constexpr (std::is_same_v<V, TemplateRef>)
+    out = src.asTemplate();
+  else if constexpr (std::is_same_v<V, GameObject>)
+    out = src.asObject();
+  else if constexpr (std::is_same_v<V, Sprite>)
+    out = src.asSprite();
+  else if constexpr (std::is_same_v<V, Material>)
+    out = src.asMaterial();
+  else if constexpr (std::is_same_v<V, SoundClip>)
+    out = src.asClip();
+  else
+    static_assert(sizeof(V) == 0, "field type not configurable from data");
 }
 }  // namespace detail
 
@@ -113,9 +123,7 @@ class ClassBuilder {
   template <class V, class C>
   ClassBuilder& field(const std::string& name, V C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields[name] = [member](Behaviour& b, const FieldSource& src) {
-      detail::readField(static_cast<T&>(b).*member, src);
-    };
+    info_.fields[name] = [member](Behaviour& b, const FieldSource& src) { detail::readField(static_cast<T&>(b).*member, src); };
     return *this;
   }
   template <class C>

@@ -43,10 +43,14 @@ TEST(LoaderErrors, EveryWrongEntryIsNamed) {
     const char* expect;  // part of the message
   };
   const Case cases[] = {
-      {R"({"objects": [{"name": "p", "behaviours": [{"class": "Nope"}]}]})", "objects[0] \"p\": behaviours[0]: unknown behaviour class \"Nope\""},
-      {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"cnt": 1}}]}]})", "field \"cnt\": class Probe has no such field"},
-      {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"count": 1.5}}]}]})", "field \"count\": expected a whole number"},
-      {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"speed": "fast"}}]}]})", "field \"speed\": expected a number"},
+      {R"({"objects": [{"name": "p", "behaviours": [{"class": "Nope"}]}]})",
+       "objects[0] \"p\": behaviours[0]: unknown behaviour class \"Nope\""},
+      {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"cnt": 1}}]}]})",
+       "field \"cnt\": class Probe has no such field"},
+      {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"count": 1.5}}]}]})",
+       "field \"count\": expected a whole number"},
+      {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"speed": "fast"}}]}]})",
+       "field \"speed\": expected a number"},
       {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"shot": "Nope"}}]}]})", "unknown template \"Nope\""},
       {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"target": "ghost"}}]}]})", "unknown object \"ghost\""},
       {R"({"objects": [{"name": "p", "behaviours": [{"class": "Probe", "fields": {"numbers": 3}}]}]})", "expected a list"},
@@ -82,7 +86,8 @@ TEST(LoaderErrors, BadTemplateIsNamedWhenChecked) {
     e.checkTemplates();
     ADD_FAILURE() << "checked";
   } catch (const DataError& err) {
-    EXPECT_NE(std::string(err.what()).find("data/templates/t.json: template \"Bad\": behaviours[0] Probe: field \"flag\": expected true or false"),
+    EXPECT_NE(std::string(err.what())
+                  .find("data/templates/t.json: template \"Bad\": behaviours[0] Probe: field \"flag\": expected true or false"),
               std::string::npos)
         << err.what();
   }

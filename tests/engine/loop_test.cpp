@@ -58,7 +58,8 @@ TEST_F(EngineTest, SimulatedContactReachesBothSides) {
                        "S");
   engine.simulateContact(engine.find("hero"), engine.find("coin"), false);
   engine.simulateContact(engine.find("hero"), engine.find("coin"), true);
-  std::vector<std::string> expected = {"hero:start", "coin:start", "hero:enter coin", "coin:enter hero", "hero:tenter coin", "coin:tenter hero"};
+  std::vector<std::string> expected = {"hero:start",      "coin:start",       "hero:enter coin",
+                                       "coin:enter hero", "hero:tenter coin", "coin:tenter hero"};
   EXPECT_EQ(trace(), expected);
 }
 

@@ -20,7 +20,7 @@ TEST(MathTest, YawConventionsAndReadback) {
     Vec3 right;
     float readBack;
   };
-  const Case cases[] = {{0, {0, 0, 1}, {1, 0, 0}, 0},     {90, {1, 0, 0}, {0, 0, -1}, 90},  {180, {0, 0, -1}, {-1, 0, 0}, 180},
+  const Case cases[] = {{0, {0, 0, 1}, {1, 0, 0}, 0},      {90, {1, 0, 0}, {0, 0, -1}, 90},   {180, {0, 0, -1}, {-1, 0, 0}, 180},
                         {270, {-1, 0, 0}, {0, 0, 1}, 270}, {-90, {-1, 0, 0}, {0, 0, 1}, 270}, {450, {1, 0, 0}, {0, 0, -1}, 90}};
   for (const Case& c : cases) {
     Quat q = Quat::yaw(c.yaw);
