@@ -32,10 +32,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 void Ecobra::start() {
-  captureCreation();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   span = s.span;
   ehp = s.ehp;
   Espd = s.Espd;

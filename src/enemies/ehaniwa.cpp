@@ -34,10 +34,7 @@ void Ehaniwa::start() {
   scatterTimer();
   a = drawCode();
   OBJninja = world().find(names::kSwordsman);
-  captureCreation();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   Espd = s.Espd;
   ehp = s.ehp;
   span = s.span;

@@ -45,10 +45,7 @@ void Ehuwa::start() {
   scatterTimer();
   a = drawCode();
   setYaw(kFacing);
-  captureCreation();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   ehp = s.ehp;
   maxSpd = s.maxSpd;
   powX = powZ = s.pow;

@@ -43,10 +43,7 @@ void Ekiman::start() {
   OBJninja = world().find(names::kSwordsman);
   scatterTimer();
   a = drawCode();
-  captureCreation();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   ehp = s.ehp;
   span = s.span;
   Espd = s.Espd;

@@ -34,10 +34,7 @@ constexpr float kShotAhead = 2;
 void Ekinoko::start() {
   scatterTimer();
   a = drawCode();
-  captureCreation();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   Espd = s.Espd;
   ehp = s.ehp;
   span = s.span;

@@ -99,6 +99,16 @@ class EnemyBase : public Behaviour {
   void captureCreation();
   // In area 14 the stopper goes down while this enemy lives.
   void closeStopperInArea14();
+  // The creation capture, the area-14 stopper, then the class's table row for this area and
+  // copy name (the defaults of `Stats` where no row names them).
+  template <class Stats>
+  Stats settleIn(std::span<const enemy::AreaRow<Stats>> rows) {
+    captureCreation();
+    closeStopperInArea14();
+    Stats s;
+    enemy::applyAreaRows<Stats>(rows, ReciveAria, gameObject().name(), s);
+    return s;
+  }
   // The yaw of the present code, set absolutely.
   void takeHeading();
   void setYaw(float yaw);

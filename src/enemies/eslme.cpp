@@ -54,10 +54,7 @@ void Eslme::start() {
   OBJninja = world().find(names::kSwordsman);
   a = drawCode();
   scatterTimer();
-  captureCreation();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   ehp = s.ehp;
   Espd = s.Espd;
   EspdR = s.EspdR;

@@ -37,10 +37,7 @@ constexpr float kRockAhead = 1.5f;
 void Etonbo::start() {
   scatterTimer();
   a = drawCode();
-  captureCreation();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   ehp = s.ehp;
   span = s.span;
   spanR = s.spanR;

@@ -51,11 +51,8 @@ void place(World& w, const char* name, const Vec3& at) {
 void Eufo::start() {
   OBJninja = world().find(names::kSwordsman);
   scatterTimer();
-  captureCreation();
   rigidy = gameObject().rigidBody();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   maai = s.maai;
   span = s.span;
   Espd = s.Espd;

@@ -31,11 +31,8 @@ constexpr float kLegRestart = 2;
 }  // namespace
 
 void Evazz::start() {
-  captureCreation();
   OBJninja = world().find(names::kSwordsman);
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   ehp = s.ehp;
   minSpd = s.minSpd;
   maxSpd = s.maxSpd;

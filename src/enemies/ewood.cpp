@@ -42,10 +42,7 @@ void Ewood::start() {
   OBJninja = world().find(names::kSwordsman);
   scatterTimer();
   drawDirection();
-  captureCreation();
-  closeStopperInArea14();
-  Stats s;
-  enemy::applyAreaRows<Stats>(kRows, ReciveAria, gameObject().name(), s);
+  const Stats s = settleIn<Stats>(kRows);
   ehp = s.ehp;
   Espd = s.Espd;
   EspdR = s.EspdR;
