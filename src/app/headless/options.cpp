@@ -92,23 +92,23 @@ Options parseOptions(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     size_t eq = arg.find('=');
     std::string_view name = std::string_view(arg).substr(0, arg.rfind("--", 0) == 0 ? eq : std::string::npos);
-    auto spec = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& s) { return s.name == name; });
-    if (spec == kOptions.end()) {
+    auto option = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& s) { return s.name == name; });
+    if (option == kOptions.end()) {
       if (arg.rfind("-", 0) == 0) throw OptionError("unknown option " + std::string(name) + " (see --help)");
       throw OptionError("unexpected argument \"" + arg + "\" (options start with --; see --help)");
     }
-    if (!seen.insert(spec->name).second) throw OptionError("option " + std::string(spec->name) + " is given twice");
+    if (!seen.insert(option->name).second) throw OptionError("option " + std::string(option->name) + " is given twice");
     std::string value;
-    if (spec->valueHint.empty()) {
-      if (eq != std::string::npos) throw OptionError("option " + std::string(spec->name) + " takes no value");
+    if (option->valueHint.empty()) {
+      if (eq != std::string::npos) throw OptionError("option " + std::string(option->name) + " takes no value");
     } else if (eq != std::string::npos) {
       value = arg.substr(eq + 1);
     } else {
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
-        throw OptionError("option " + std::string(spec->name) + " needs a value " + std::string(spec->valueHint));
+        throw OptionError("option " + std::string(option->name) + " needs a value " + std::string(option->valueHint));
       value = args[++i];
     }
-    spec->set(opts, value);
+    option->set(opts, value);
   }
   if (opts.headless && !opts.help && opts.scene.empty()) throw OptionError("option --scene NAME is required with --headless");
   return opts;
