@@ -22,16 +22,20 @@ bool MyMove::rewardBasedEventHandlersSet = false;
 
 void MyMove::resetProgress() {
   Aria = 0;
-  KenLV = 1;
-  Money = 3000;
+  SetStartingStats();
   Item.fill(0);  // the arrays are kept, only their elements change
   Tres.fill(0);
   AriaMove = 0;
-  hp = 40;
-  maxhp = 40;
-  mp = 30;
   AdFlg = 0;
   rewardBasedEventHandlersSet = false;
+}
+
+void MyMove::SetStartingStats() {
+  KenLV = 1;
+  Money = 3000;
+  mp = 30;
+  hp = 40;
+  maxhp = 40;
 }
 
 void MyMove::WriteHud() {

@@ -171,6 +171,8 @@ class MyMove : public Behaviour {
   // Starts area 1 with the fixed starting values (the new-game button, or a continue without a
   // usable saved game).
   void NewGame();
+  // Sword level, coins, magic points and hit points of a fresh game.
+  static void SetStartingStats();
   // The named object, or a null handle and a log line naming what the scene lacks.
   GameObject Need(const std::string& name);
   // Whether the arrow step already ran in a physics step of this frame.

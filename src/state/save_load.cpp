@@ -95,11 +95,7 @@ void MyMove::GameStartJ() {
 // The item and treasure slots, the bonus code and the stored game are left as they are.
 void MyMove::NewGame() {
   Aria = 1;
-  KenLV = 1;
-  Money = 3000;
-  mp = 30;
-  hp = 40;
-  maxhp = 40;
+  SetStartingStats();
   pubMoney = Money;
   gameObject().setPosition(kNewGamePosition);
   AriaMove = kNewGameEntry;
