@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
     return headless::kExitOk;
   }
   if (parsed.run.headless) return headless::run(parsed.run, std::cout, std::cerr);
-  if (!window::displayAvailable()) {
+  if (std::string why; !window::displayAvailable(why)) {
     if (!parsed.screenshotPath.empty()) {
-      std::cerr << "kelso: --screenshot needs a display, and none can be opened (DISPLAY is not set or refuses the connection)\n";
+      std::cerr << "kelso: --screenshot needs a display, and none can be opened (" << why << ")\n";
       return headless::kExitFailure;
     }
-    std::cerr << "kelso: no display to open a window on (DISPLAY is not set or refuses the connection); running the headless"
-                 " new-game demo instead (the engine log follows; see README.md)\n";
+    std::cerr << "kelso: no display to open a window on (" << why
+              << "); running the headless new-game demo instead (the engine log follows; see README.md)\n";
     return demo(parsed);
   }
   return window::start(parsed);

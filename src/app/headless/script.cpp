@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "app/headless/numbers.h"
+#include "engine/prefs/durable_file.h"
 
 namespace kelso::headless {
 
@@ -164,14 +162,9 @@ Script parseScript(std::string_view text, const std::string& file) {
 }
 
 Script loadScript(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw ScriptError("script " + path + ": is a folder, not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError("script " + path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ScriptError("script " + path + ": cannot be read");
-  return parseScript(text.str(), path);
+  FileRead read = readWholeFile(path);
+  if (read.status != FileRead::Status::Ok) throw ScriptError("script " + path + ": cannot be read (" + read.error + ")");
+  return parseScript(read.bytes, path);
 }
 
 }  // namespace kelso::headless

@@ -49,8 +49,18 @@ FrontEnd::FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> scri
   pause_.volume = args_.settings.settings.volume;
   pause_.language = language_;
   pause_.chosen = language_;
+  // openEngine has said what reading the store found; later lines are failed writes.
+  prefsWarningsShown_ = game_.prefs->warnings().size();
   game_.engine->loadSceneNow(args_.scene);
   lastScene_ = game_.engine->sceneName();
+}
+
+void FrontEnd::reportStorage() {
+  const auto& warnings = game_.prefs->warnings();
+  for (; prefsWarningsShown_ < warnings.size(); ++prefsWarningsShown_) {
+    std::cerr << "kelso: " << warnings[prefsWarningsShown_] << "\n";
+    storageNotice_.show(warnings[prefsWarningsShown_]);
+  }
 }
 
 bool FrontEnd::onTitle() const {
@@ -93,10 +103,12 @@ std::vector<GameObject> FrontEnd::menuButtons(int width, int height) {
 }
 
 void FrontEnd::advance(float dt) {
+  storageNotice_.advance(dt);
   if (paused_) return;
   Engine& e = *game_.engine;
   if (script_) script_->runDue(e, recorder_);
   e.frame(dt);
+  reportStorage();
   if (recorder_) recorder_->reached(e.frameCount());
   if (e.sceneName() != lastScene_) {
     lastScene_ = e.sceneName();
@@ -287,6 +299,7 @@ void FrontEnd::saveSettings() {
     window::saveSettings(args_.settings);
   } catch (const StorageError& e) {
     std::cerr << "kelso: settings not saved: " << e.what() << "\n";
+    storageNotice_.show(e.what());
   }
 }
 
@@ -313,6 +326,7 @@ void FrontEnd::render(int width, int height) {
   }
   if (auto unit = game_.ads->showingUnit()) drawAdCard(ui_, language_, *unit, map, width, height);
   if (paused_) drawPause(ui_, pause_, map, width, height);
+  storageNotice_.draw(ui_, language_, map);
   ui_.end();
 }
 

@@ -18,6 +18,7 @@
 #include "app/window/overlays.h"
 #include "app/window/settings.h"
 #include "app/window/sound_player.h"
+#include "app/window/storage_notice.h"
 #include "app/window/ui_renderer.h"
 #include "app/window/world_renderer.h"
 
@@ -48,6 +49,7 @@ class FrontEnd {
   bool paused() const { return paused_; }
   Engine& engine() { return *game_.engine; }
   FilePrefStore& prefs() { return *game_.prefs; }
+  const StorageNotice& storageNotice() const { return storageNotice_; }
 
  private:
   // `pointer`: the mouse, or a finger by its id, so that two fingers hold two buttons.
@@ -64,6 +66,8 @@ class FrontEnd {
   // Enabled New Game and Continue buttons in view, which the arrows and Enter choose among.
   std::vector<GameObject> menuButtons(int width, int height);
   void saveSettings();
+  // Says on stderr and in the window what the store could not write since the last call.
+  void reportStorage();
   bool onTitle() const;
 
   FrontEndArgs args_;
@@ -77,6 +81,8 @@ class FrontEnd {
   SoundPlayer sound_;
   Language language_;  // the running engine's
   std::string lastScene_;
+  size_t prefsWarningsShown_ = 0;
+  StorageNotice storageNotice_;
 
   bool paused_ = false;
   bool quit_ = false;

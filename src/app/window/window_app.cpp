@@ -160,10 +160,22 @@ int guarded(const WindowArgs& args, bool hidden) {
 
 }  // namespace
 
-bool displayAvailable() {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+bool displayAvailable(std::string& why) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    why = "DISPLAY is not set";
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = std::string("the display refuses the connection: ") + SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (name != "x11" && name != "wayland") {
+    why = "the display does not answer: SDL chose its video driver \"" + name + "\", which shows no window";
+    return false;
+  }
   return true;
 }
 

@@ -11,8 +11,11 @@
 
 namespace kelso::window {
 
-// Whether a display can be opened (DISPLAY or WAYLAND_DISPLAY set and SDL's video starts).
-bool displayAvailable();
+// Whether a display can be opened: DISPLAY or WAYLAND_DISPLAY set and SDL's video starts on a
+// driver that shows a window (x11, wayland). SDL falls back to its invisible offscreen driver
+// when the display does not answer, and a game nobody sees is no window. Otherwise `why` says
+// what is missing.
+bool displayAvailable(std::string& why);
 
 // Exit codes as the headless runner's.
 int run(const WindowArgs& args);
