@@ -1,7 +1,7 @@
 // The save killed at random points: a child process saves through SaveR over and over and is
 // ended with SIGKILL at a random moment, a few hundred times. After every kill the store reads
 // back whole (no damaged file, the saved record complete) and never older than before.
-// KELSO_KILLS sets the number of kills (scripts/kill runs thousands).
+// KELSO_KILLS sets the number of kills (scripts/kill runs thousands; the suite 300, 50 sanitized).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +26,14 @@ namespace fs = std::filesystem;
 
 int killsWanted() {
   const char* env = std::getenv("KELSO_KILLS");
-  return env && *env ? std::atoi(env) : 300;
+  if (env && *env) return std::atoi(env);
+#if defined(__SANITIZE_ADDRESS__)
+  // Forking a sanitized process costs a hundred times more; that build looks for memory faults,
+  // which a few dozen kills reach as well.
+  return 50;
+#else
+  return 300;
+#endif
 }
 
 using KillDuringSave = GameTest;
