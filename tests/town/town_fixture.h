@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "player/my_move.h"
-#include "state/game_classes.h"
+#include "app/game_classes.h"
 #include "state/names.h"
 
 namespace kelso::testing {
