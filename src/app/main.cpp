@@ -1,7 +1,6 @@
 // kelso: the game. Plain `kelso` opens the window on the title screen; `kelso --headless ...`
 // runs without one. Where no display can be opened the window is not possible, so kelso says
 // so and plays the headless new-game demo, which prints the engine log.
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,16 +13,17 @@ namespace {
 
 using namespace kelso;
 
-// The demo script lives beside the data folder in the source tree.
-std::string demoScript() {
-  return (std::filesystem::path(KELSO_DATA_DIR).parent_path() / "scripts" / "newgame.script").string();
-}
-
 // The window's options as a headless run of the demo: what a run without a display plays.
 int demo(const window::WindowArgs& w) {
   headless::Options opts = w.run;
   opts.headless = true;
-  if (opts.scriptPath.empty()) opts.scriptPath = demoScript();
+  if (opts.scriptPath.empty()) {
+    try {
+      opts.scriptPath = headless::demoScript(headless::dataDir()).string();
+    } catch (...) {
+      return headless::reportFailure(std::cerr);
+    }
+  }
   return headless::run(opts, std::cout, std::cerr);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/json_text.h"
 #include "engine/object_index.h"
 #include "engine/prefs/durable_file.h"
+#include "engine/template_base.h"
 #include "engine/template_data.h"
 
 namespace kelso {
@@ -434,9 +435,11 @@ void Engine::addTemplates(const std::string& jsonText, const std::string& fileLa
 }
 
 void Engine::checkTemplates() {
-  // Templates may name each other, so they are checked once all files are in.
+  // Templates may name each other and extend each other, so they are completed and checked once
+  // all files are in.
   std::vector<TemplateData*> todo;
   todo.swap(checkTemplates_);
+  resolveTemplateBases(templates_, todo);
   for (TemplateData* t : todo) {
     Loader loader{*this, t->file};
     withJsonErrors<DataError>(t->file + ": template \"" + t->name + "\": ", [&] { loader.check(*t); });

@@ -68,11 +68,6 @@ int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std:
 
 }  // namespace
 
-std::string dataDir() {
-  if (auto fromEnv = envValue(systemEnv, "KELSO_DATA_DIR")) return *fromEnv;
-  return KELSO_DATA_DIR;
-}
-
 int reportFailure(std::ostream& err) {
   try {
     throw;
