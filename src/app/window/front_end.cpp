@@ -276,7 +276,8 @@ void FrontEnd::saveSettings() {
 
 void FrontEnd::render(int width, int height) {
   Engine& e = *game_.engine;
-  world_.draw(collectWorldShapes(e), sceneCamera(e), width, height);
+  const ViewCamera cam = viewCamera(sceneCamera(e), width, height);
+  world_.draw(viewShapes(e, cam), cam);
   const CanvasMap map = CanvasMap::fit(width, height);
   ui_.begin(width, height);
   UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });

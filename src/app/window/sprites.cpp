@@ -59,18 +59,6 @@ const std::map<std::string, Color>& materials() {
   return table;
 }
 
-const std::map<std::string, Color>& tagColors() {
-  static const std::map<std::string, Color> table = {
-      {"MyTag", {0.2f, 0.3f, 0.8f, 1}},        {"EnemyTag", {0.85f, 0.2f, 0.2f, 1}},  {"HumanTag", {0.9f, 0.7f, 0.5f, 1}},
-      {"ShowdTag", {0.8f, 0.95f, 1.0f, 0.8f}}, {"BomTag", {1.0f, 0.6f, 0.1f, 0.8f}},  {"Fire", {1.0f, 0.4f, 0.1f, 0.9f}},
-      {"ConstTag", {0.55f, 0.5f, 0.45f, 1}},   {"CoinTag", {1.0f, 0.85f, 0.1f, 1}},   {"TresTag", {0.65f, 0.4f, 0.15f, 1}},
-      {"SaveTag", {0.5f, 0.9f, 1.0f, 1}},      {"DoorTag", {0.45f, 0.3f, 0.2f, 1}},   {"IventTag", {0.6f, 0.3f, 0.9f, 0.5f}},
-      {"BonusTag", {1.0f, 1.0f, 0.6f, 0.7f}},  {"GraundTag", {0.35f, 0.6f, 0.3f, 1}}, {"WaterTag", {0.2f, 0.45f, 0.85f, 0.8f}},
-      {"CountTag", {0.7f, 0.65f, 0.5f, 1}},    {"CountTag2", {0.6f, 0.55f, 0.7f, 1}},
-  };
-  return table;
-}
-
 }  // namespace
 
 const SpriteLook& spriteLook(const std::string& id) {
@@ -82,11 +70,6 @@ const SpriteLook& spriteLook(const std::string& id) {
 const Color* materialColor(const std::string& id) {
   auto it = materials().find(id);
   return it == materials().end() ? nullptr : &it->second;
-}
-
-Color tagColor(const std::string& tag) {
-  auto it = tagColors().find(tag);
-  return it == tagColors().end() ? Color{0.7f, 0.7f, 0.7f, 1} : it->second;
 }
 
 }  // namespace kelso::window

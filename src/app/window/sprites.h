@@ -22,7 +22,4 @@ const SpriteLook& spriteLook(const std::string& id);
 // A material replaces the panel's colour; empty or unknown ids keep it.
 const Color* materialColor(const std::string& id);
 
-// The colour of an object drawn in the world without a colour of its own, by tag.
-Color tagColor(const std::string& tag);
-
 }  // namespace kelso::window

@@ -4,63 +4,18 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/window/shader_sources.h"
+
 namespace kelso::window {
 
 namespace {
-
-const char* kVertex = R"(uniform vec2 uScreen;
-uniform vec4 uRect;
-out vec2 vUv;
-void main() {
-  vUv = aPos.xy;
-  vec2 px = uRect.xy + aPos.xy * uRect.zw;
-  gl_Position = vec4(px.x / uScreen.x * 2.0 - 1.0, 1.0 - px.y / uScreen.y * 2.0, 0.0, 1.0);
-}
-)";
-
-// Mode 0: a panel of the given outline shape with a darker rim; mode 1: a text texture.
-const char* kFragment = R"(in vec2 vUv;
-uniform vec4 uRect;
-uniform vec4 uColor;
-uniform int uMode;
-uniform int uShape;
-uniform int uGrey;
-uniform float uScale;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() {
-  vec4 c = uColor;
-  if (uMode == 1) {
-    c *= texture(uTex, vUv);
-  } else {
-    vec2 half_ = uRect.zw * 0.5;
-    vec2 p = (vUv - 0.5) * uRect.zw;
-    float m = min(half_.x, half_.y);
-    float d;
-    if (uShape == 0) {
-      d = max(abs(p.x) - half_.x, abs(p.y) - half_.y);
-    } else if (uShape == 1) {
-      float r = min(m, 14.0 * uScale);
-      vec2 q = abs(p) - (half_ - vec2(r));
-      d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    } else if (uShape == 2) {
-      d = (length(p / half_) - 1.0) * m;
-    } else {
-      d = (abs(p.x) / half_.x + abs(p.y) / half_.y - 1.0) * m * 0.7;
-    }
-    c.a *= clamp(0.5 - d, 0.0, 1.0);
-    if (uShape != 0 && d > -3.0 * uScale) c.rgb *= 0.55;
-  }
-  if (uGrey == 1) c.rgb = vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))) * 0.6;
-  fragColor = c;
-}
-)";
 
 constexpr uint64_t kKeepUnusedFrames = 90;
 
 }  // namespace
 
-UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts) : meshes_(meshes), fonts_(fonts), program_(kVertex, kFragment, "ui") {
+UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts)
+    : meshes_(meshes), fonts_(fonts), program_(kUiShader.vertex, kUiShader.fragment, kUiShader.name) {
   uScreen_ = program_.uniform("uScreen");
   uRect_ = program_.uniform("uRect");
   uColor_ = program_.uniform("uColor");
