@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/window/labels.h"
 #include "app/window/shader_sources.h"
 
 namespace kelso::window {
@@ -29,9 +30,11 @@ UiRenderer::~UiRenderer() {
   for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
 }
 
-void UiRenderer::begin(int width, int height) {
+void UiRenderer::begin(int width, int height, Language lang) {
   width_ = width;
   height_ = height;
+  language_ = lang;
+  drawn_.clear();
   ++frame_;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
@@ -69,8 +72,14 @@ void UiRenderer::panel(const PanelItem& p) {
   if (p.rect.w <= 0 || p.rect.h <= 0) return;
   quad(p.rect, p.color, 0, static_cast<int>(p.shape), p.greyed);
   if (!p.glyph.empty()) {
-    float px = std::min(p.rect.w, p.rect.h) * 0.45f;
-    text(TextItem{p.glyph, p.greyed ? Color{0.7f, 0.7f, 0.7f, 1} : Color::white(), px, p.rect.x + p.rect.w / 2, p.rect.y + p.rect.h / 2, 0,
+    const std::string glyph = label(p.glyph, language_);
+    // A word is shrunk to fit across its panel, a single glyph fills it.
+    const bool word = glyph.size() > 1 && static_cast<unsigned char>(glyph[0]) < 0x80;
+    float px = std::min(p.rect.w, p.rect.h) * (word ? 0.3f : 0.45f);
+    int tw = 0, th = 0;
+    if (TTF_SizeUTF8(fonts_.at(std::max(6, static_cast<int>(px))), glyph.c_str(), &tw, &th) == 0 && tw > p.rect.w * 0.82f)
+      px *= p.rect.w * 0.82f / static_cast<float>(tw);
+    text(TextItem{glyph, p.greyed ? Color{0.7f, 0.7f, 0.7f, 1} : Color::white(), px, p.rect.x + p.rect.w / 2, p.rect.y + p.rect.h / 2, 0,
                   true});
   }
 }
@@ -104,6 +113,7 @@ const UiRenderer::Texture& UiRenderer::lineTexture(int px, const std::string& li
 }
 
 void UiRenderer::text(const TextItem& t) {
+  drawn_.push_back(t.text);
   const int px = std::max(6, static_cast<int>(std::lround(t.px)));
   TTF_Font* font = fonts_.at(px);
   TextLayout layout = layoutText(font, t.text, static_cast<int>(t.wrap));
