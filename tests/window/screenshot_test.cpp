@@ -102,6 +102,10 @@ struct Shot {
   const char* seconds;
 };
 
+void PrintTo(const Shot& s, std::ostream* os) {
+  *os << s.name;
+}
+
 const Shot kShots[] = {
     {"title", "Title", "", "0.5"},
     {"area1", "Title", "0.1 call GameStartJ\n", "1.5"},
