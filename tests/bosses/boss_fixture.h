@@ -55,19 +55,6 @@ struct BossTest : GameTest {
     ASSERT_EQ(cellNow(), h.hall) << "he did not reach the hall on foot";
   }
 
-  template <class B>
-  B* boss() {
-    for (GameObject o : engine->collectByTag(tags::kEnemyTag))
-      if (B* b = o.behaviour<B>(); b && !o.removing()) return b;
-    return nullptr;
-  }
-  template <class B>
-  int bossCount() {
-    int n = 0;
-    for (GameObject o : engine->collectByTag(tags::kEnemyTag))
-      if (o.behaviour<B>() && !o.removing()) ++n;
-    return n;
-  }
   int namedCount(const std::string& name) {
     int n = 0;
     for (GameObject o : engine->allObjects())
@@ -154,11 +141,8 @@ bool walkThrough(BossTest& t, std::vector<Vec3> waypoints, Done done, int maxFra
 
 // Plays the fight until the boss is gone or `seconds` of game time ran out; the game time it
 // took, or a negative value when the boss still lives.
-template <class B>
-float fightToTheEnd(BossTest& t, float seconds) {
+inline float fightToTheEnd(BossTest& t, GameObject bossObj, float seconds) {
   Fighter f(*t.engine);
-  GameObject bossObj;
-  if (B* b = t.boss<B>()) bossObj = b->gameObject();
   for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
     if (!bossObj || bossObj.removing()) {
       f.letGo();

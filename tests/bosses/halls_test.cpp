@@ -1,0 +1,176 @@
+// Every boss hall on its real scene, walked into as a player arrives there: the fight staged
+// while the guarded slot allows it and not otherwise, ended for the scene by the room behind,
+// and won in play by the scripted fighter with the sword level and items a player holds at that
+// point of the game; the way on then opens and its treasure is reached on foot.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bosses/boss_fixture.h"
+
+namespace kelso::testing {
+namespace {
+
+struct Progress {
+  int swordLevel;
+  float hitPoints;
+  std::array<int, 10> items;
+};
+
+struct BossCase {
+  const char* name;
+  Hall hall;
+  Progress progress;
+  int guardSlot;  // the item slot the hall's staging reads
+  int guardHeld;  // a value of it with which the hall stays quiet
+  ProgressCopy copy;
+  const char* bossCopy;
+  Vec3 bossAt;
+  Vec3 swordsmanAt;
+  std::vector<const char*> locks;  // the lock boxes the staging spawns
+  bool locksHeight;
+  const char* opened;       // the lock its death takes away
+  const char* treasure;     // the treasure it guards
+  Vec3 treasureAt;          // where the treasure waits once the fight is on or won
+  std::vector<Vec3> route;  // from the hall to the treasure, once the way is open
+  float fightSeconds;       // a generous bound on the fight
+};
+
+// What a player holds at each hall: bombs from area 2, the first key from area 5, the second
+// sword from area 6, the cure from area 7 and so on.
+const BossCase kCases[] = {
+    {"BombGuardian",
+     {2, {8, 1, 5}, {397, 34.4f, 275}, Key::Right, {9, 1, 5}, {455, 31, 275}},
+     {1, 40, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+     1,
+     2,
+     ProgressCopy::Bom,
+     "P-moon(Clone)",
+     {416.63f, 33.67f, 295.01f},
+     {409.6f, 34.6f, 275.07f},
+     {names::kLockBoxL, names::kLockBoxR},
+     false,
+     names::kLockBoxR,
+     names::kTresBom,
+     {437.1f, 33.49f, 295.83f},
+     {{425, 0, 275}, {441, 0, 275}, {437.1f, 0, 295.83f}},
+     120},
+    {"CureGuardian",
+     {7, {7, 0, 7}, {378.89f, 16.7f, 345}, Key::Up, {8, 0, 7}, {425, 14.3f, 375}},
+     {3, 60, {0, 2, 0, 0, 0, 1, 0, 0, 0, 0}},
+     3,
+     2,
+     ProgressCopy::Cur,
+     "P-golem(Clone)",
+     {378.72f, 17.36f, 385.15f},
+     {379.03f, 17.33f, 364.02f},
+     {names::kLockBoxR, names::kLockBoxL},
+     true,
+     names::kLockBoxR,
+     names::kTresCur,
+     {423.09f, 13.43f, 394.36f},
+     {{392, 0, 374.43f}, {410, 0, 374.43f}, {423.09f, 0, 385}, {423.09f, 0, 394.36f}},
+     120},
+};
+
+struct BossHall : BossTest, ::testing::WithParamInterface<BossCase> {
+  const BossCase& c() const { return GetParam(); }
+  void arriveWith(int guardValue) {
+    MyMove::KenLV = c().progress.swordLevel;
+    MyMove::hp = MyMove::maxhp = c().progress.hitPoints;
+    MyMove::Item = c().progress.items;
+    MyMove::Item[static_cast<size_t>(c().guardSlot)] = guardValue;
+    arrive(c().hall.area);
+  }
+  int guardOpen() const { return c().progress.items[static_cast<size_t>(c().guardSlot)]; }
+  GameObject bossObject() { return obj(c().bossCopy); }
+  // The boss track replaces the area's.
+  bool bossTrackPlaying() {
+    const auto& sources = obj("AreaDirector").audioSources();
+    for (const AudioSource* s : sources)
+      if (s->isPlaying()) return s->clip.id == "bgm-boss";
+    return false;
+  }
+  Vec3 insideHall() const { return c().swordsmanAt; }
+};
+
+TEST_P(BossHall, EnteringWhileItsSlotIsOpenStagesTheFight) {
+  arriveWith(guardOpen());
+  EXPECT_FALSE(bossTrackPlaying());
+  walkIn(c().hall);
+  GameObject b = bossObject();
+  ASSERT_TRUE(b) << "no " << c().bossCopy;
+  expectNear(b.position(), c().bossAt, 0.3f);
+  expectNear(swordsmanObject().position(), c().swordsmanAt, 0.3f);
+  for (const char* lock : c().locks) EXPECT_EQ(namedCount(lock), 1) << lock;
+  EXPECT_EQ(gaugeScale(), Vec3::one());
+  EXPECT_EQ(heightLocked(), c().locksHeight);
+  EXPECT_TRUE(bossTrackPlaying());
+  if (c().treasure) expectNear(obj(c().treasure).position(), c().treasureAt);
+}
+
+TEST_P(BossHall, WithItsSlotHeldTheHallStaysQuiet) {
+  arriveWith(c().guardHeld);
+  walkIn(c().hall);
+  EXPECT_FALSE(bossObject());
+  for (const char* lock : c().locks) EXPECT_EQ(namedCount(lock), 0) << lock;
+  EXPECT_EQ(gaugeScale(), Vec3::zero());
+  EXPECT_FALSE(heightLocked());
+  EXPECT_FALSE(bossTrackPlaying());
+}
+
+// Until he has been in the room behind, every entry stages the fight again; after it, none.
+// The lock boxes bar the doors, so he is put back in by hand.
+TEST_P(BossHall, TheRoomBehindEndsTheStagingForTheScene) {
+  arriveWith(guardOpen());
+  walkIn(c().hall);
+  ASSERT_TRUE(bossObject());
+  warp(c().hall.approach);
+  frames(2);
+  EXPECT_FALSE(bossObject()) << "the director clears the boss with the room";
+  warp(insideHall());
+  frames(2);
+  EXPECT_TRUE(bossObject()) << "staged again";
+
+  warp(c().hall.behindSpot);
+  frames(2);
+  ASSERT_EQ(cellNow(), c().hall.behind);
+  EXPECT_EQ(director().progressCopy(c().copy), 999);
+  EXPECT_FALSE(bossTrackPlaying());
+  warp(insideHall());
+  frames(2);
+  EXPECT_FALSE(bossObject());
+}
+
+TEST_P(BossHall, WonInPlayItOpensTheWayToItsTreasure) {
+  arriveWith(guardOpen());
+  walkIn(c().hall);
+  GameObject b = bossObject();
+  ASSERT_TRUE(b);
+  const float took = fightToTheEnd(*this, b, c().fightSeconds);
+  ASSERT_GE(took, 0) << "the boss still lives";
+  EXPECT_GT(MyMove::hp, 0);
+  EXPECT_EQ(namedCount(c().opened), 0);
+  EXPECT_EQ(gaugeScale(), Vec3::zero());
+  EXPECT_FALSE(heightLocked());
+  EXPECT_GE(namedCount("CoinPref(Clone)"), 1);
+
+  const int slot = c().guardSlot;
+  const bool reached =
+      walkThrough(*this, c().route, [slot, open = guardOpen()] { return MyMove::Item[static_cast<size_t>(slot)] != open; });
+  EXPECT_TRUE(reached) << "the treasure was not reached on foot";
+
+  // The next visit holds the treasure: no fight.
+  const int held = MyMove::Item[static_cast<size_t>(slot)];
+  MyMove::Aria = c().hall.area;
+  MyMove::AriaMove = 0;
+  enter(names::fieldScene(c().hall.area));
+  EXPECT_EQ(MyMove::Item[static_cast<size_t>(slot)], held);
+  walkIn(c().hall);
+  EXPECT_FALSE(bossObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Halls, BossHall, ::testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kelso::testing
