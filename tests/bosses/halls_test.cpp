@@ -11,6 +11,9 @@
 namespace kelso::testing {
 namespace {
 
+// The final hall is staged while the hall itself is not cleared, whatever the record holds.
+constexpr int kRoomGuard = -1;
+
 struct Progress {
   int swordLevel;
   float hitPoints;
@@ -21,7 +24,7 @@ struct BossCase {
   const char* name;
   Hall hall;
   Progress progress;
-  int guardSlot;  // the item slot the hall's staging reads
+  int guardSlot;  // the item slot the hall's staging reads, or kRoomGuard
   int guardHeld;  // a value of it with which the hall stays quiet
   ProgressCopy copy;
   const char* bossCopy;
@@ -29,11 +32,13 @@ struct BossCase {
   Vec3 swordsmanAt;
   std::vector<const char*> locks;  // the lock boxes the staging spawns
   bool locksHeight;
-  const char* opened;       // the lock its death takes away
-  const char* treasure;     // the treasure it guards
-  Vec3 treasureAt;          // where the treasure waits once the fight is on or won
-  std::vector<Vec3> route;  // from the hall to the treasure, once the way is open
-  float fightSeconds;       // a generous bound on the fight
+  const char* opened;              // the lock its death takes away
+  const char* treasure;            // the treasure it guards
+  Vec3 treasureAt;                 // where the treasure waits once the fight is won
+  bool treasureAtStart;            // placed there by the boss's start-up already
+  std::vector<Vec3> route;         // from the hall to the treasure, once the way is open
+  float fightSeconds;              // a generous bound on the fight
+  const char* endScene = nullptr;  // the way on leads to this scene rather than to a treasure
 };
 
 // What a player holds at each hall: bombs from area 2, the first key from area 5, the second
@@ -53,6 +58,7 @@ const BossCase kCases[] = {
      names::kLockBoxR,
      names::kTresBom,
      {437.1f, 33.49f, 295.83f},
+     true,
      {{425, 0, 275}, {441, 0, 275}, {437.1f, 0, 295.83f}},
      120},
     {"CureGuardian",
@@ -69,8 +75,95 @@ const BossCase kCases[] = {
      names::kLockBoxR,
      names::kTresCur,
      {423.09f, 13.43f, 394.36f},
+     true,
      {{392, 0, 374.43f}, {410, 0, 374.43f}, {423.09f, 0, 385}, {423.09f, 0, 394.36f}},
      120},
+    {"WaterGuardian",
+     {10, {3, 2, 3}, {146, 49.81f, 175.57f}, Key::Right, {4, 2, 3}, {215, 49.81f, 175}},
+     {3, 80, {0, 2, 0, 2, 0, 2, 0, 0, 0, 0}},
+     8,
+     2,
+     ProgressCopy::Wat,
+     "P-medius(Clone)",
+     {175.71f, 49.8f, 186.39f},
+     {164.92f, 49.81f, 174.81f},
+     {names::kLockBoxR, names::kLockBoxL},
+     true,
+     names::kLockBoxR,
+     names::kTresWat,
+     {223.6f, 49.6f, 190.6f},
+     true,
+     {{180, 0, 175.57f}, {205, 0, 175.57f}, {223.6f, 0, 185}, {223.6f, 0, 190.6f}},
+     120},
+    {"FireGuardian",
+     {11, {2, 2, 9}, {125, 49.61f, 446}, Key::Up, {2, 2, 10}, {125, 49.61f, 515}},
+     {3, 80, {0, 2, 0, 2, 0, 2, 0, 0, 2, 0}},
+     2,
+     2,
+     ProgressCopy::Fir,
+     "P-fenix(Clone)",
+     {125.14f, 49.62f, 480.36f},
+     {125, 49.61f, 463.49f},
+     {names::kLockBoxR, names::kLockBoxL},
+     true,
+     names::kLockBoxR,
+     names::kTresFire,
+     {112.7f, 49.42f, 533.69f},
+     false,
+     {{125, 0, 490}, {125, 0, 512}, {112.7f, 0, 525}, {112.7f, 0, 533.69f}},
+     180},
+    {"SpeedGuardian",
+     {12, {3, 0, 4}, {146, 0.2f, 223.81f}, Key::Right, {4, 0, 4}, {215, 0.05f, 223.81f}},
+     {3, 80, {0, 2, 2, 2, 0, 2, 0, 0, 2, 0}},
+     4,
+     2,
+     ProgressCopy::Spd,
+     "P-akuma(Clone)",
+     {175.36f, 0.05f, 232.83f},
+     {161.81f, 0.04f, 223.93f},
+     {names::kLockBoxR, names::kLockBoxL},
+     true,
+     nullptr,
+     names::kTresSpd,
+     {220.25f, -0.15f, 234.44f},
+     false,
+     {{185, 0, 223.81f}, {205, 0, 223.81f}, {220.25f, 0, 228}, {220.25f, 0, 234.44f}},
+     180},
+    {"KeyGuardian",
+     {13, {1, 3, 3}, {104, 75.3f, 175}, Key::Left, {0, 3, 3}, {25, 75.3f, 175}},
+     {3, 110, {0, 2, 2, 2, 2, 2, 2, 0, 2, 0}},
+     5,
+     3,
+     ProgressCopy::Key,
+     "P-monR(Clone)",
+     {74.72f, 75.41f, 184.62f},
+     {85.6f, 75.4f, 173.29f},
+     {names::kLockBoxR, names::kLockBoxL},
+     true,
+     nullptr,
+     names::kTresKey3,
+     {33.99f, 75.21f, 189.1f},
+     false,
+     {{70, 0, 175}, {40, 0, 175}, {33.99f, 0, 183}, {33.99f, 0, 189.1f}},
+     300},
+    {"FinalBoss",
+     {16, {2, 4, 7}, {154, 102.57f, 375}, Key::Left, {1, 4, 7}, {75, 102.57f, 375}},
+     {7, 120, {0, 2, 2, 2, 2, 3, 0, 0, 2, 0}},
+     kRoomGuard,
+     0,
+     ProgressCopy::Bom,
+     "P-last(Clone)",
+     {125.18f, 102.57f, 387.07f},
+     {135.77f, 102.57f, 374.24f},
+     {names::kLockBoxR},
+     true,
+     nullptr,
+     nullptr,
+     {},
+     false,
+     {{110, 0, 375}, {60, 0, 375}, {44, 0, 374.24f}, {36, 0, 374.24f}, {20, 0, 390}, {6, 0, 396}},
+     300,
+     "MainField17"},
 };
 
 struct BossHall : BossTest, ::testing::WithParamInterface<BossCase> {
@@ -106,10 +199,13 @@ TEST_P(BossHall, EnteringWhileItsSlotIsOpenStagesTheFight) {
   EXPECT_EQ(gaugeScale(), Vec3::one());
   EXPECT_EQ(heightLocked(), c().locksHeight);
   EXPECT_TRUE(bossTrackPlaying());
-  if (c().treasure) expectNear(obj(c().treasure).position(), c().treasureAt);
+  if (c().treasureAtStart) {
+    expectNear(obj(c().treasure).position(), c().treasureAt);
+  }
 }
 
 TEST_P(BossHall, WithItsSlotHeldTheHallStaysQuiet) {
+  if (c().guardSlot == kRoomGuard) GTEST_SKIP() << "staged by the room's own state";
   arriveWith(c().guardHeld);
   walkIn(c().hall);
   EXPECT_FALSE(bossObject());
@@ -122,6 +218,7 @@ TEST_P(BossHall, WithItsSlotHeldTheHallStaysQuiet) {
 // Until he has been in the room behind, every entry stages the fight again; after it, none.
 // The lock boxes bar the doors, so he is put back in by hand.
 TEST_P(BossHall, TheRoomBehindEndsTheStagingForTheScene) {
+  if (c().guardSlot == kRoomGuard) GTEST_SKIP() << "ended by the hall being cleared (FinalHall tests)";
   arriveWith(guardOpen());
   walkIn(c().hall);
   ASSERT_TRUE(bossObject());
@@ -142,7 +239,7 @@ TEST_P(BossHall, TheRoomBehindEndsTheStagingForTheScene) {
   EXPECT_FALSE(bossObject());
 }
 
-TEST_P(BossHall, WonInPlayItOpensTheWayToItsTreasure) {
+TEST_P(BossHall, WonInPlayItOpensTheWayOn) {
   arriveWith(guardOpen());
   walkIn(c().hall);
   GameObject b = bossObject();
@@ -150,22 +247,33 @@ TEST_P(BossHall, WonInPlayItOpensTheWayToItsTreasure) {
   const float took = fightToTheEnd(*this, b, c().fightSeconds);
   ASSERT_GE(took, 0) << "the boss still lives";
   EXPECT_GT(MyMove::hp, 0);
-  EXPECT_EQ(namedCount(c().opened), 0);
+  if (c().opened) {
+    EXPECT_EQ(namedCount(c().opened), 0);
+  }
   EXPECT_EQ(gaugeScale(), Vec3::zero());
   EXPECT_FALSE(heightLocked());
   EXPECT_GE(namedCount("CoinPref(Clone)"), 1);
+  if (c().treasure) {
+    expectNear(obj(c().treasure).position(), c().treasureAt);
+  }
 
-  const int slot = c().guardSlot;
-  const bool reached =
-      walkThrough(*this, c().route, [slot, open = guardOpen()] { return MyMove::Item[static_cast<size_t>(slot)] != open; });
+  if (c().endScene) {
+    const std::string end = c().endScene;
+    EXPECT_TRUE(walkThrough(
+        *this, c().route, [&] { return engine->sceneName() == end; }, 3000))
+        << "the way on was not found open";
+    return;
+  }
+  const auto slot = static_cast<size_t>(c().guardSlot);
+  const bool reached = walkThrough(*this, c().route, [slot, open = guardOpen()] { return MyMove::Item[slot] != open; });
   EXPECT_TRUE(reached) << "the treasure was not reached on foot";
 
   // The next visit holds the treasure: no fight.
-  const int held = MyMove::Item[static_cast<size_t>(slot)];
+  const int held = MyMove::Item[slot];
   MyMove::Aria = c().hall.area;
   MyMove::AriaMove = 0;
   enter(names::fieldScene(c().hall.area));
-  EXPECT_EQ(MyMove::Item[static_cast<size_t>(slot)], held);
+  EXPECT_EQ(MyMove::Item[slot], held);
   walkIn(c().hall);
   EXPECT_FALSE(bossObject());
 }
