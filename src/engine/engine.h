@@ -44,7 +44,8 @@ class Engine final : public World {
   // Data. Errors throw DataError naming the file and the entry.
   void loadTemplates();                                                          // every file in dataDir/templates
   void addTemplates(const std::string& jsonText, const std::string& fileLabel);  // tests
-  // Checks the templates added since the last check (done by every scene load too).
+  // Completes (merges each over its base) and checks the templates added since the last check;
+  // every scene load does it too, and a template is spawned whole only after it.
   void checkTemplates();
   void loadSceneNow(const std::string& name);                                                                   // dataDir/scenes/NAME.json
   void loadSceneText(const std::string& jsonText, const std::string& name, const std::string& fileLabel = "");  // tests

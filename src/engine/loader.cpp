@@ -5,14 +5,16 @@
 #include "engine/json_read.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/engine.h"
+#include "engine/json_text.h"
 #include "engine/object_index.h"
+#include "engine/prefs/durable_file.h"
+#include "engine/template_base.h"
 #include "engine/template_data.h"
 
 namespace kelso {
@@ -53,7 +55,7 @@ class JsonField final : public FieldSource {
   JsonField(const json& v, std::string path, Engine& e, const Lookup& lookup) : v_(v), path_(std::move(path)), e_(e), lookup_(lookup) {}
 
   int asInt() const override {
-    if (v_.is_number_integer()) return v_.get<int>();
+    if (v_.is_number_integer() && v_.get<double>() >= INT_MIN && v_.get<double>() <= INT_MAX) return v_.get<int>();
     if (v_.is_number_float()) {
       double d = v_.get<double>();
       if (std::floor(d) == d && std::fabs(d) < 2e9) return static_cast<int>(d);
@@ -61,7 +63,7 @@ class JsonField final : public FieldSource {
     throw DataError("expected a whole number, found " + v_.dump());
   }
   float asFloat() const override {
-    if (!v_.is_number()) throw DataError("expected a number, found " + v_.dump());
+    if (!v_.is_number() || !std::isfinite(v_.get<float>())) throw DataError("expected a number, found " + v_.dump());
     return v_.get<float>();
   }
   bool asBool() const override {
@@ -397,18 +399,16 @@ void Loader::check(const TemplateData& t) {
 
 namespace {
 std::string readFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw DataError(p.string() + ": cannot be read");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  FileRead read = readWholeFile(p);
+  if (read.status != FileRead::Status::Ok) throw DataError(p.string() + ": cannot be read (" + read.error + ")");
+  return std::move(read.bytes);
 }
 
 json parseJson(const std::string& text, const std::string& label) {
   try {
-    return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    throw DataError(label + ": not valid JSON: " + e.what());
+    return parseJsonText(text, /*comments=*/true);
+  } catch (const JsonTextError& e) {
+    throw DataError(label + ": " + e.what());
   }
 }
 }  // namespace
@@ -435,12 +435,14 @@ void Engine::addTemplates(const std::string& jsonText, const std::string& fileLa
 }
 
 void Engine::checkTemplates() {
-  // Templates may name each other, so they are checked once all files are in.
+  // Templates may name each other and extend each other, so they are completed and checked once
+  // all files are in.
   std::vector<TemplateData*> todo;
   todo.swap(checkTemplates_);
+  resolveTemplateBases(templates_, todo);
   for (TemplateData* t : todo) {
     Loader loader{*this, t->file};
-    loader.check(*t);
+    withJsonErrors<DataError>(t->file + ": template \"" + t->name + "\": ", [&] { loader.check(*t); });
   }
 }
 
@@ -468,13 +470,13 @@ void Engine::loadSceneText(const std::string& jsonText, const std::string& name,
   clearScene();
   sceneName_ = name;
   Loader loader{*this, label};
-  loader.buildScene(doc);
+  withJsonErrors<DataError>(label + ": ", [&] { loader.buildScene(doc); });
   flushBodies();
 }
 
 GameObject Engine::instantiate(const TemplateData& t, const Vec3& pos, const Quat& rot) {
   Loader loader{*this, t.file};
-  GameObject o = loader.buildCopy(t, pos, rot);
+  GameObject o = withJsonErrors<DataError>(t.file + ": template \"" + t.name + "\": ", [&] { return loader.buildCopy(t, pos, rot); });
   flushBodies();
   return o;
 }

@@ -12,6 +12,7 @@
 
 #include "area/main_r.h"
 #include "enemies/enemy_common.h"
+#include "engine/template_data.h"
 #include "game/game_fixture.h"
 
 namespace kelso::testing {
@@ -65,15 +66,21 @@ json readJson(const std::string& rel) {
   return json::parse(in);
 }
 
-// Template name -> the class of its first behaviour ("" for none), over every template file.
+// Template name -> the class of its first behaviour ("" for none), over every template file, as
+// loaded: a template that extends a base has the base's behaviours unless it gives its own.
 std::map<std::string, std::string> templateClasses() {
+  std::vector<std::string> log;
+  std::unique_ptr<Engine> engine = headlessGame(log, std::make_unique<MemoryPrefStore>());
+  engine->loadTemplates();
   std::map<std::string, std::string> out;
   for (const auto& f : std::filesystem::directory_iterator(std::string(KELSO_DATA_DIR) + "/templates")) {
     const json j = readJson("templates/" + f.path().filename().string());
-    for (const json& t : j["templates"]) {
+    for (const json& raw : j["templates"]) {
+      const std::string name = raw["name"].get<std::string>();
+      const json& t = engine->templateNamed(name).data->desc;
       std::string cls;
       if (t.contains("behaviours") && !t["behaviours"].empty()) cls = t["behaviours"][0].value("class", "");
-      out[t["name"].get<std::string>()] = cls;
+      out[name] = cls;
     }
   }
   return out;
