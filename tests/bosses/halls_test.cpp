@@ -166,8 +166,8 @@ const BossCase kCases[] = {
      "MainField17"},
 };
 
-struct BossHall : BossTest, ::testing::WithParamInterface<BossCase> {
-  const BossCase& c() const { return GetParam(); }
+struct HallTest : BossTest {
+  virtual const BossCase& c() const = 0;
   void arriveWith(int guardValue) {
     MyMove::KenLV = c().progress.swordLevel;
     MyMove::hp = MyMove::maxhp = c().progress.hitPoints;
@@ -187,6 +187,10 @@ struct BossHall : BossTest, ::testing::WithParamInterface<BossCase> {
   Vec3 insideHall() const { return c().swordsmanAt; }
 };
 
+struct BossHall : HallTest, ::testing::WithParamInterface<BossCase> {
+  const BossCase& c() const override { return GetParam(); }
+};
+
 TEST_P(BossHall, EnteringWhileItsSlotIsOpenStagesTheFight) {
   arriveWith(guardOpen());
   EXPECT_FALSE(bossTrackPlaying());
@@ -204,8 +208,10 @@ TEST_P(BossHall, EnteringWhileItsSlotIsOpenStagesTheFight) {
   }
 }
 
-TEST_P(BossHall, WithItsSlotHeldTheHallStaysQuiet) {
-  if (c().guardSlot == kRoomGuard) GTEST_SKIP() << "staged by the room's own state";
+// The halls staged by an item slot of the record.
+struct GuardedHall : BossHall {};
+
+TEST_P(GuardedHall, WithItsSlotHeldTheHallStaysQuiet) {
   arriveWith(c().guardHeld);
   walkIn(c().hall);
   EXPECT_FALSE(bossObject());
@@ -217,8 +223,7 @@ TEST_P(BossHall, WithItsSlotHeldTheHallStaysQuiet) {
 
 // Until he has been in the room behind, every entry stages the fight again; after it, none.
 // The lock boxes bar the doors, so he is put back in by hand.
-TEST_P(BossHall, TheRoomBehindEndsTheStagingForTheScene) {
-  if (c().guardSlot == kRoomGuard) GTEST_SKIP() << "ended by the hall being cleared (FinalHall tests)";
+TEST_P(GuardedHall, TheRoomBehindEndsTheStagingForTheScene) {
   arriveWith(guardOpen());
   walkIn(c().hall);
   ASSERT_TRUE(bossObject());
@@ -278,7 +283,35 @@ TEST_P(BossHall, WonInPlayItOpensTheWayOn) {
   EXPECT_FALSE(bossObject());
 }
 
-INSTANTIATE_TEST_SUITE_P(Halls, BossHall, ::testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
+// The final hall stages its boss while the hall is not cleared: leaving it with the boss alive
+// keeps it so, and leaving it after the win (no enemy left) marks it cleared for the scene.
+struct FinalHall : HallTest {
+  const BossCase& c() const override { return *(std::end(kCases) - 1); }
+};
+
+TEST_F(FinalHall, StagedUntilTheHallIsCleared) {
+  arriveWith(0);
+  walkIn(c().hall);
+  ASSERT_TRUE(bossObject());
+  warp(c().hall.approach);
+  frames(2);
+  EXPECT_FALSE(bossObject());
+  warp(insideHall());
+  frames(2);
+  ASSERT_TRUE(bossObject()) << "staged again: the hall was left with its boss alive";
+  ASSERT_GE(fightToTheEnd(*this, bossObject(), c().fightSeconds), 0);
+  warp(c().hall.behindSpot);
+  frames(2);
+  EXPECT_EQ(director().room(c().hall.hall).state, MainR::kRoomCleared);
+  EXPECT_FALSE(obj("AreaDirector").audioSources()[1]->isPlaying()) << "the room behind stops the boss track";
+  warp(insideHall());
+  frames(2);
+  EXPECT_FALSE(bossObject());
+}
+
+auto caseName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Halls, BossHall, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Halls, GuardedHall, ::testing::ValuesIn(std::begin(kCases), std::end(kCases) - 1), caseName);
 
 }  // namespace
 }  // namespace kelso::testing
