@@ -38,12 +38,14 @@ struct Layout {
   float yaw;
   std::span<const Vec3> at;  // (x, 0, z)
 };
-constexpr Vec3 kLayout0[] = {{137.1f, 0, 390.99f}, {131.61f, 0, 390.99f}, {125.66f, 0, 390.99f}, {120.35f, 0, 390.99f}, {115.3f, 0, 390.99f},
-                             {137.1f, 0, 385.15f}, {137.1f, 0, 379.76f},  {137.1f, 0, 374.08f},  {137.1f, 0, 369.13f}};
-constexpr Vec3 kLayout1[] = {{110.36f, 0, 390.99f}, {131.61f, 0, 390.99f}, {125.66f, 0, 390.99f}, {120.35f, 0, 390.99f}, {115.3f, 0, 390.99f},
-                             {110.36f, 0, 385.15f}, {110.36f, 0, 379.76f}, {110.36f, 0, 374.08f}, {110.36f, 0, 369.13f}};
-constexpr Vec3 kLayout2[] = {{137.19f, 0, 388.9f},  {138.1f, 0, 385.26f},  {138.93f, 0, 381.35f}, {139.87f, 0, 377.17f},
-                             {140.62f, 0, 372.8f},  {141.25f, 0, 368.93f}, {141.98f, 0, 365.48f}};
+constexpr Vec3 kLayout0[] = {{137.1f, 0, 390.99f},  {131.61f, 0, 390.99f}, {125.66f, 0, 390.99f},
+                             {120.35f, 0, 390.99f}, {115.3f, 0, 390.99f},  {137.1f, 0, 385.15f},
+                             {137.1f, 0, 379.76f},  {137.1f, 0, 374.08f},  {137.1f, 0, 369.13f}};
+constexpr Vec3 kLayout1[] = {{110.36f, 0, 390.99f}, {131.61f, 0, 390.99f}, {125.66f, 0, 390.99f},
+                             {120.35f, 0, 390.99f}, {115.3f, 0, 390.99f},  {110.36f, 0, 385.15f},
+                             {110.36f, 0, 379.76f}, {110.36f, 0, 374.08f}, {110.36f, 0, 369.13f}};
+constexpr Vec3 kLayout2[] = {{137.19f, 0, 388.9f}, {138.1f, 0, 385.26f},  {138.93f, 0, 381.35f}, {139.87f, 0, 377.17f},
+                             {140.62f, 0, 372.8f}, {141.25f, 0, 368.93f}, {141.98f, 0, 365.48f}};
 constexpr Layout kLayouts[] = {{225, kLayout0}, {135, kLayout1}, {270, kLayout2}};
 
 // The chase: ten seconds along the axes, a small aimed shot from the start point every 60 steps.
@@ -56,7 +58,7 @@ constexpr float kRingEndFrom = 2.9f, kRingEnd = 4.5f;
 struct RingShot {
   float dx, dz, yaw;
 };
-constexpr RingShot kRingShots[] = {{0, -1.5f, 180}, {1.5f, -1.5f, 135}, {1.5f, 0, 90},     {1.5f, 1.5f, 45},
+constexpr RingShot kRingShots[] = {{0, -1.5f, 180}, {1.5f, -1.5f, 135},  {1.5f, 0, 90},   {1.5f, 1.5f, 45},
                                    {0, 1.5f, 0},    {-1.5f, -1.5f, 225}, {-1.5f, 0, 270}, {-1.5f, 1.5f, 315}};
 
 constexpr int kPatternDraws = 6;
