@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/headless/dump.h"
 #include "app/headless/recorder.h"
@@ -47,6 +48,14 @@ Replay replayHeadless(const std::string& dir, const std::string& script, const s
   return r;
 }
 
+// Where the button bound to `handler` is drawn in a kW x kH window.
+std::optional<Rect> buttonRect(Engine& engine, const std::string& handler) {
+  for (const ButtonItem& b : layoutCanvas(engine.find("Canvas"), CanvasMap::fit(kW, kH), nullptr).buttons)
+    for (const Button::Binding& bind : b.object.button()->onClick)
+      if (bind.handler == handler) return b.rect;
+  return std::nullopt;
+}
+
 class RecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,18 +78,14 @@ class RecordTest : public ::testing::Test {
   }
 
   void mouse(const std::string& handler, bool down) {
-    for (const ButtonItem& b : layoutCanvas(fe->engine().find("Canvas"), CanvasMap::fit(kW, kH), nullptr).buttons)
-      for (const Button::Binding& bind : b.object.button()->onClick)
-        if (bind.handler == handler) {
-          SDL_Event e{};
-          e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-          e.button.button = SDL_BUTTON_LEFT;
-          e.button.x = static_cast<Sint32>(b.rect.x + b.rect.w / 2);
-          e.button.y = static_cast<Sint32>(b.rect.y + b.rect.h / 2);
-          send(e);
-          return;
-        }
-    ADD_FAILURE() << "no button in view is bound to " << handler;
+    const std::optional<Rect> r = buttonRect(fe->engine(), handler);
+    ASSERT_TRUE(r) << "no button in view is bound to " << handler;
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<Sint32>(r->x + r->w / 2);
+    e.button.y = static_cast<Sint32>(r->y + r->h / 2);
+    send(e);
   }
 
   std::string dir;
@@ -162,13 +167,11 @@ TEST_F(RecordTest, TheProgramRecordsWhatItsWindowGets) {
   args.sound = false;
   args.scene = names::kTitleScene;
   fe = std::make_unique<FrontEnd>(std::move(args));
-  std::string at;
-  for (const ButtonItem& b : layoutCanvas(fe->engine().find("Canvas"), CanvasMap::fit(kW, kH), nullptr).buttons)
-    for (const Button::Binding& bind : b.object.button()->onClick)
-      if (bind.handler == "GameStartJ")
-        at = std::to_string(static_cast<int>(b.rect.x + b.rect.w / 2)) + "," + std::to_string(static_cast<int>(b.rect.y + b.rect.h / 2));
+  const std::optional<Rect> newGame = buttonRect(fe->engine(), "GameStartJ");
   fe.reset();
-  ASSERT_FALSE(at.empty());
+  ASSERT_TRUE(newGame);
+  const std::string at =
+      std::to_string(static_cast<int>(newGame->x + newGame->w / 2)) + "," + std::to_string(static_cast<int>(newGame->y + newGame->h / 2));
 
   const std::string options = " --seed 5 --lang en --date 04-01 --seconds 2.05";
   const std::string window = k + options + " --prefs " + dir + "/prefs --click " + at + "@0.35 --record " + dir + "/run.script --dump " +

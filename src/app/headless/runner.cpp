@@ -42,7 +42,7 @@ int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std:
   std::optional<Recorder> recorder;
   if (!opts.recordPath.empty())
     recorder.emplace(opts.recordPath, RecordStart{opts.scene, setup.seed, setup.language, setup.date, setup.statePath, prefsDir},
-                     opts.scriptPath);
+                     otherFiles(opts));
 
   auto prefs = std::make_unique<FilePrefStore>(prefsDir);
   FilePrefStore& prefsView = *prefs;
@@ -56,9 +56,9 @@ int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std:
   for (uint64_t k = 0; k < frames; ++k) {
     if (script) script->runDue(engine, recorder ? &*recorder : nullptr);
     engine.frame(kFrameTime);
+    if (recorder) recorder->reached(engine.frameCount());
     reportWarnings(prefsView, warningsShown, err);
   }
-  if (recorder) recorder->reached(engine.frameCount());
   if (script)
     for (size_t next = script->next(); next < script->script().lines.size(); ++next)
       err << "kelso: " << script->script().where(script->script().lines[next]) << ": not run, the run ended first\n";
