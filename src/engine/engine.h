@@ -102,6 +102,7 @@ class Engine final : public World {
   void loadScene(const std::string& name) override;
   const std::string& sceneName() const override { return sceneName_; }
   bool callHandler(const std::string& handler) override;
+  const SceneBlock* sceneBlock(const std::string& key) const override;
   void log(const std::string& line) override;
   float deltaTime() const override { return dt_; }
   float fixedDeltaTime() const override { return kFixedStep; }
@@ -151,6 +152,7 @@ class Engine final : public World {
   std::unique_ptr<Pending> pending_;
   std::map<std::string, std::unique_ptr<TemplateData>> templates_;
   std::vector<TemplateData*> checkTemplates_;
+  std::map<std::string, std::unique_ptr<SceneBlock>> blocks_;  // the scene file's blocks, by key
   std::vector<std::unique_ptr<ObjectRecord>> pool_;
   std::vector<ObjectRecord*> freeList_;
   std::string sceneName_;
