@@ -397,7 +397,13 @@ void Engine::processRemovals() {
   if (!doomed.empty()) order.erase(std::remove_if(order.begin(), order.end(), [](ObjectRecord* r) { return !r->live; }), order.end());
 }
 
+const SceneBlock* Engine::sceneBlock(const std::string& key) const {
+  auto it = blocks_.find(key);
+  return it == blocks_.end() ? nullptr : it->second.get();
+}
+
 void Engine::clearScene() {
+  blocks_.clear();
   // The whole world goes: no end events for pairs that vanish with it.
   std::vector<ContactEvent> ignored;
   for (ObjectRecord* r : index_->order)

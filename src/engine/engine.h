@@ -44,7 +44,8 @@ class Engine final : public World {
   // Data. Errors throw DataError naming the file and the entry.
   void loadTemplates();                                                          // every file in dataDir/templates
   void addTemplates(const std::string& jsonText, const std::string& fileLabel);  // tests
-  // Checks the templates added since the last check (done by every scene load too).
+  // Completes (merges each over its base) and checks the templates added since the last check;
+  // every scene load does it too, and a template is spawned whole only after it.
   void checkTemplates();
   void loadSceneNow(const std::string& name);                                                                   // dataDir/scenes/NAME.json
   void loadSceneText(const std::string& jsonText, const std::string& name, const std::string& fileLabel = "");  // tests
@@ -100,6 +101,7 @@ class Engine final : public World {
   void loadScene(const std::string& name) override;
   const std::string& sceneName() const override { return sceneName_; }
   bool callHandler(const std::string& handler) override;
+  const SceneBlock* sceneBlock(const std::string& key) const override;
   void log(const std::string& line) override;
   float deltaTime() const override { return dt_; }
   float fixedDeltaTime() const override { return kFixedStep; }
@@ -149,6 +151,7 @@ class Engine final : public World {
   std::unique_ptr<Pending> pending_;
   std::map<std::string, std::unique_ptr<TemplateData>> templates_;
   std::vector<TemplateData*> checkTemplates_;
+  std::map<std::string, std::unique_ptr<SceneBlock>> blocks_;  // the scene file's blocks, by key
   std::vector<std::unique_ptr<ObjectRecord>> pool_;
   std::vector<ObjectRecord*> freeList_;
   std::string sceneName_;

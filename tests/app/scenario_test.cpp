@@ -89,11 +89,11 @@ TEST_F(Scenario, NewGameFromTheTitleEndsInTheFirstField) {
 
 TEST_F(Scenario, SameArgumentsGiveTheSameBytes) {
   fs::path dump1 = dir_ / "d1.json", dump2 = dir_ / "d2.json";
-  std::string prefs = freshPrefs();
+  // Each run in a fresh folder: the first run's day value (the daily visitor) is stored.
   auto args = [&](const fs::path& dump) {
-    return std::vector<std::string>{"--headless", "--scene", "Title",  "--script", scenario("walk.script"),
-                                    "--seed",     "9",       "--lang", "ja",       "--date",
-                                    "12-31",      "--prefs", prefs,    "--dump",   dump.string()};
+    return std::vector<std::string>{"--headless", "--scene", "Title",      "--script", scenario("walk.script"),
+                                    "--seed",     "9",       "--lang",     "ja",       "--date",
+                                    "12-31",      "--prefs", freshPrefs(), "--dump",   dump.string()};
   };
   Result a = run(args(dump1));
   Result b = run(args(dump2));

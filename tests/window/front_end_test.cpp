@@ -176,7 +176,8 @@ TEST_F(FrontEndTest, ContinueTakesNoClickUntilSomethingIsSaved) {
 // goes on, and the stored file stays as it was.
 TEST_F(FrontEndTest, AStoreThatCannotBeWrittenIsShownInTheWindow) {
   const std::filesystem::path prefs = std::filesystem::path(dir) / "prefs.json";
-  const std::string stored = "{\n  \"ints\": {},\n  \"strings\": {}\n}\n";
+  // The daily visitor has come today (1 January: day value 2), so entering the field writes nothing.
+  const std::string stored = "{\n  \"ints\": {\n    \"SVday\": 2\n  },\n  \"strings\": {}\n}\n";
   std::ofstream(prefs) << stored;
   std::filesystem::create_directory(std::filesystem::path(dir) / "prefs.json.tmp");  // no temporary file can be made
   start();

@@ -118,6 +118,25 @@ ScriptLine parseLine(std::string_view text, int lineNo, const ScriptLine* previo
 
 }  // namespace
 
+std::string formatCommand(const ScriptLine& line) {
+  auto command = std::find_if(kCommands.begin(), kCommands.end(), [&](const CommandSpec& c) { return c.command == line.command; });
+  std::string out(command->word);
+  switch (line.command) {
+    case Command::Key: {
+      auto key = std::find_if(kKeys.begin(), kKeys.end(), [&](const auto& k) { return k.second == line.key; });
+      return out + " " + std::string(key->first) + (line.down ? " down" : " up");
+    }
+    case Command::Warp:
+      for (float v : {line.position.x, line.position.y, line.position.z}) out += " " + shortestText(v);
+      return out;
+    case Command::Call:
+    case Command::Touch:
+    case Command::Trigger:
+      return out + " " + line.name;
+  }
+  return out;
+}
+
 std::string Script::where(const ScriptLine& line) const {
   return "script " + file + ":" + std::to_string(line.lineNo);
 }

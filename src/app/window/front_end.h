@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "app/headless/game_engine.h"
+#include "app/headless/recorder.h"
 #include "app/headless/script_step.h"
 #include "app/window/meshes.h"
 #include "app/window/overlays.h"
@@ -33,8 +34,10 @@ struct FrontEndArgs {
 
 class FrontEnd {
  public:
-  // Needs a current OpenGL 3.3 context. Throws what the engine's loading throws.
-  explicit FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> script = {});
+  // Needs a current OpenGL 3.3 context. Throws what the engine's loading throws. With a
+  // `recorder` (which must outlive it) every input that goes into the engine is recorded, and an
+  // advertisement closes by itself as in a headless run, so that the recording replays there.
+  explicit FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> script = {}, headless::Recorder* recorder = nullptr);
 
   // An SDL event, with the size of the drawable the pointer coordinates refer to.
   void handle(const SDL_Event& e, int width, int height);
@@ -45,6 +48,8 @@ class FrontEnd {
   bool quitRequested() const { return quit_; }
   bool paused() const { return paused_; }
   Engine& engine() { return *game_.engine; }
+  // Every text the last render() drew.
+  const std::vector<std::string>& textsDrawn() const { return ui_.textsDrawn(); }
   FilePrefStore& prefs() { return *game_.prefs; }
   const StorageNotice& storageNotice() const { return storageNotice_; }
 
@@ -56,6 +61,9 @@ class FrontEnd {
   void pauseKey(SDL_Keycode k);
   void pauseChoose(const std::string& id, int step);
   void press(GameObject button);
+  // The engine's inputs, recorded when recording.
+  void setKey(Key k, bool down);
+  void call(const std::string& handler);
   bool buttonEnabled(GameObject button) const;
   // Enabled New Game and Continue buttons in view, which the arrows and Enter choose among.
   std::vector<GameObject> menuButtons(int width, int height);
@@ -67,6 +75,7 @@ class FrontEnd {
   FrontEndArgs args_;
   headless::GameEngine game_;
   std::optional<headless::ScriptCursor> script_;
+  headless::Recorder* recorder_;
   MeshSet meshes_;
   FontCache fonts_;
   WorldRenderer world_;
