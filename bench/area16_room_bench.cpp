@@ -4,8 +4,8 @@
 // it; BM_Area16RoomStep_BulletShare times the same frames and, beside them, Bullet's own step
 // inside them (its outermost profile zones), and reports the share of the frame outside
 // Bullet: our engine, our physics layer and the game logic together.
-#include <benchmark/benchmark.h>
 #include <LinearMath/btQuickprof.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
