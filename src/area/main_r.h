@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "area/area_data.h"
 #include "area/cell.h"
-#include "area/room_tables.h"
 #include "platform/behaviour.h"
 #include "platform/components.h"
 #include "platform/object.h"
@@ -60,13 +60,17 @@ class MainR : public Behaviour {
   const TemplateRef& slotTemplate(TemplateSlot s) const;
 
   static void registerClass(ClassRegistry& reg);
+  // At load: every extra-list entry that the scene's area block names holds a template.
+  void CheckSlots() const;
 
   static constexpr int kRoomCleared = 2;
+  // The room taken before the first new game or continue, while the record names area 0.
+  static constexpr Cell kNoGameRoom{1, 0, 0};
 
  private:
   // Start-up pieces.
-  void FillRoomTables();
-  void ApplyExtraPlacements(ExtraPlacementRow::When when);
+  void FillRoomTables(const AreaData& area);
+  void ApplyExtraPlacements(const AreaData& area, ExtraPlacementRow::When when);
   void DailyVisitor(const Vec3& where);
   // Room change pieces.
   void RoomChange(float yaw);
@@ -74,10 +78,14 @@ class MainR : public Behaviour {
   void PlaceTownsperson();
   // The boss-room and gimmick work of the room change and of every frame.
   void BossRoomChecks();
+  // Source `from` into its slot and stopped, then source `to` into its slot and started.
+  void SwitchSound(int from, int to);
   void AreaSixPushBack();
   void RunAnimationStep();
   // The director's audio source k, or null (with a log line naming the scene) when it has none.
   AudioSource* Source(int k);
+  // The director's copy of a progress slot, for the boss rooms to write.
+  int& CopySlot(ProgressCopy which);
 
   void SetTownsperson(const Cell& cell, TemplateSlot slot, const Vec3& where);
 

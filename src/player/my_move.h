@@ -142,7 +142,10 @@ class MyMove : public Behaviour {
   void RestoreScene();
   // Scales the HUD widgets to zero and blanks the status text (ending and game-over areas).
   void HideHud();
-  // Moves the swordsman (and any extra object) by the entry code, consuming a known code.
+  // The area's enemy strength and coin value, when its scene gives them (area/arrival.cpp).
+  void TakeAreaStrength();
+  // Moves the swordsman (and any extra object) by the entry code, consuming a known code
+  // (area/arrival.cpp).
   void PlaceByEntryCode();
 
   // --- Action buttons (town/action_buttons.cpp): "BT0" buys, "BT1" to "BT5" start services.

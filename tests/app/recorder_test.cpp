@@ -60,7 +60,7 @@ TEST(RecordedLines, ReadBackAsTheSameInput) {
   EXPECT_NE(text.find("\n# end " + frameTime(41) + "\n"), std::string::npos) << text;
 }
 
-TEST(Recorder, SaysWhenTheRunStartedFromSavesAndRefusesWhatItWouldDestroy) {
+TEST(Recorder, SaysWhenTheRunStartedFromSavesAndRefusesTheRunsOtherFiles) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelso-recorder-refuses";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "prefs");
@@ -68,21 +68,29 @@ TEST(Recorder, SaysWhenTheRunStartedFromSavesAndRefusesWhatItWouldDestroy) {
   { Recorder r((dir / "r.script").string(), {"Title", 1, Language::English, {4, 1}, "", dir / "prefs"}); }
   EXPECT_NE(readFile(dir / "r.script").find("saved data in " + (dir / "prefs").string()), std::string::npos) << readFile(dir / "r.script");
 
-  const std::string script = (dir / "run.script").string();
+  const std::string script = (dir / "run.script").string(), state = (dir / "state.json").string();
   std::ofstream(script) << "0.1 call GameStartJ\n";
-  auto refused = [&](const std::string& path, const std::string& scriptPath, const std::string& why) {
+  std::ofstream(state) << "{\"Aria\": 3}";
+  Options opts;
+  opts.scriptPath = script;
+  opts.statePath = state;
+  opts.dumpPath = (dir / "dump.json").string();
+  auto refused = [&](const std::string& path, const std::string& why) {
     try {
-      Recorder r(path, {}, scriptPath);
+      Recorder r(path, {}, otherFiles(opts));
       ADD_FAILURE() << path << " accepted";
     } catch (const RecordError& e) {
       EXPECT_NE(std::string(e.what()).find("record " + path + ": " + why), std::string::npos) << e.what();
     }
   };
-  refused(dir.string(), "", "is a folder");
-  refused(script, script, "is the script being run");
-  refused((dir / "." / "run.script").string(), script, "is the script being run");
-  refused((dir / "missing" / "r.script").string(), "", "cannot be written");
+  refused(dir.string(), "is a folder");
+  refused(script, "is also the --script file");
+  refused((dir / "." / "run.script").string(), "is also the --script file");
+  refused(state, "is also the --state file");
+  refused(opts.dumpPath, "is also the --dump file");  // not there yet, and still refused
+  refused((dir / "missing" / "r.script").string(), "cannot be written");
   EXPECT_EQ(readFile(script), "0.1 call GameStartJ\n");
+  EXPECT_EQ(readFile(state), "{\"Aria\": 3}");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "area/main_r.h"
+#include "area_blocks.h"
 #include "enemies/enemy_common.h"
 #include "engine/template_data.h"
 #include "game/game_fixture.h"
@@ -159,8 +160,8 @@ TEST_F(DirectorRooms, EveryEnemyRoomHasATemplateThatKnowsTheArea) {
     ASSERT_TRUE(d);
     MainR* r = d.behaviour<MainR>();
     ASSERT_NE(r, nullptr);
-    for (const EnemyRoomRow& row : enemyRoomRows()) {
-      if (row.area != area || row.slot == TemplateSlot::None || row.count == 0) continue;
+    for (const EnemyRoomRow& row : areaData(area)->rooms) {
+      if (row.slot == TemplateSlot::None || row.count == 0) continue;
       const Cell& c = row.cell;
       const std::string where = "room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ")";
       const TemplateRef& t = r->slotTemplate(row.slot);
@@ -186,8 +187,8 @@ TEST_F(DirectorRooms, EveryEnemyRoomSpawnsPlaysAndDies) {
     enter("MainField" + std::to_string(area));
     MainR* r = obj("AreaDirector").behaviour<MainR>();
     ASSERT_NE(r, nullptr);
-    for (const EnemyRoomRow& row : enemyRoomRows()) {
-      if (row.area != area || row.slot == TemplateSlot::None || row.count == 0) continue;
+    for (const EnemyRoomRow& row : areaData(area)->rooms) {
+      if (row.slot == TemplateSlot::None || row.count == 0) continue;
       const TemplateRef& t = r->slotTemplate(row.slot);
       if (!t || !tableAreas().count(classes.at(t.name))) continue;
       const Cell& c = row.cell;
@@ -228,10 +229,11 @@ TEST_F(DirectorRooms, EveryEnemyRoomSpawnsPlaysAndDies) {
     }
   }
   // Every area with enemy rooms had them visited.
-  for (const EnemyRoomRow& row : enemyRoomRows())
-    if (row.area <= 16 && row.slot != TemplateSlot::None && row.count > 0) {
-      EXPECT_GT(visited[row.area], 0) << row.area;
-    }
+  for (int area = 1; area <= 16; ++area)
+    for (const EnemyRoomRow& row : areaData(area)->rooms)
+      if (row.slot != TemplateSlot::None && row.count > 0) {
+        EXPECT_GT(visited[area], 0) << area;
+      }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "area/main_r.h"
+#include "area_blocks.h"
 #include "town/town_data.h"
 #include "town_fixture.h"
 
@@ -242,26 +243,30 @@ TEST_F(Townspeople, EveryPlacedTownspersonStandsInItsRoomAndSpeaks) {
                                          TemplateSlot::Boy,   TemplateSlot::Kuro,   TemplateSlot::Pink,
                                          TemplateSlot::Hat,   TemplateSlot::Kensi,  TemplateSlot::Nars};
   int met = 0;
-  for (const PlacedRow& r : placedRows()) {
-    if (!people.count(r.slot)) continue;
-    SCOPED_TRACE("area " + std::to_string(r.area) + " cell (" + std::to_string(r.cell.x) + ", " + std::to_string(r.cell.y) + ", " +
-                 std::to_string(r.cell.z) + ")");
-    MyMove::resetProgress();
-    boot();
-    enterArea(r.area);
-    MainR* director = obj("AreaDirector").behaviour<MainR>();
-    ASSERT_NE(director, nullptr);
-    const MainR::Room room = director->room(r.cell);
-    ASSERT_TRUE(room.townsperson) << "the slot is empty";
-    const std::string name = room.townsperson.name + "(Clone)";
-    walkTo({r.cell.x * 50 + 25.0f, r.cell.y * 23 + 2.0f, r.cell.z * 50 + 25.0f}, 2);
-    GameObject person = obj(name);
-    ASSERT_TRUE(person) << name;
-    EXPECT_LT((person.position() - r.position).length(), 1e-3f);
-    enterVolume(person);
-    const bool mute = r.area == 5 && r.slot == TemplateSlot::Boy;
-    EXPECT_EQ(serif().empty(), mute) << name;
-    ++met;
+  for (int area = 1; area <= kLastFieldArea; ++area) {
+    const AreaData* rules = areaData(area);
+    if (!rules) continue;
+    for (const PlacedRow& r : rules->placed) {
+      if (!people.count(r.slot)) continue;
+      SCOPED_TRACE("area " + std::to_string(area) + " cell (" + std::to_string(r.cell.x) + ", " + std::to_string(r.cell.y) + ", " +
+                   std::to_string(r.cell.z) + ")");
+      MyMove::resetProgress();
+      boot();
+      enterArea(area);
+      MainR* director = obj("AreaDirector").behaviour<MainR>();
+      ASSERT_NE(director, nullptr);
+      const MainR::Room room = director->room(r.cell);
+      ASSERT_TRUE(room.townsperson) << "the slot is empty";
+      const std::string name = room.townsperson.name + "(Clone)";
+      walkTo({r.cell.x * 50 + 25.0f, r.cell.y * 23 + 2.0f, r.cell.z * 50 + 25.0f}, 2);
+      GameObject person = obj(name);
+      ASSERT_TRUE(person) << name;
+      EXPECT_LT((person.position() - r.position).length(), 1e-3f);
+      enterVolume(person);
+      const bool mute = area == 5 && r.slot == TemplateSlot::Boy;
+      EXPECT_EQ(serif().empty(), mute) << name;
+      ++met;
+    }
   }
   EXPECT_EQ(met, 28);
 }

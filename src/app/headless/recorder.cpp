@@ -25,11 +25,16 @@ std::string frameTime(uint64_t frame) {
   return shortestText(static_cast<double>(frame) / kFramesPerSecond);
 }
 
-Recorder::Recorder(const std::string& path, const RecordStart& start, const std::string& scriptPath) : path_(path) {
+std::vector<RunFile> otherFiles(const Options& opts) {
+  return {{"--script", opts.scriptPath}, {"--state", opts.statePath}, {"--dump", opts.dumpPath}};
+}
+
+Recorder::Recorder(const std::string& path, const RecordStart& start, const std::vector<RunFile>& others) : path_(path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw RecordError("record " + path + ": is a folder, not a file");
-  if (!scriptPath.empty() && std::filesystem::equivalent(path, scriptPath, ec))
-    throw RecordError("record " + path + ": is the script being run (--script), which recording would overwrite");
+  for (const RunFile& f : others)
+    if (!f.path.empty() && (f.path == path || std::filesystem::equivalent(path, f.path, ec)))
+      throw RecordError("record " + path + ": is also the " + std::string(f.option) + " file; give the recording a file of its own");
   out_.open(path, std::ios::binary | std::ios::trunc);
   if (!out_) throw RecordError("record " + path + ": cannot be written");
   write("# kelso recording. Replay it with");

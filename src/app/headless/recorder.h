@@ -7,7 +7,10 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/headless/options.h"
 #include "app/headless/script.h"
 #include "platform/services.h"
 
@@ -28,14 +31,24 @@ struct RecordStart {
   std::filesystem::path prefs;  // the preference folder the run started from
 };
 
+// A file the run reads or writes, by the option that names it.
+struct RunFile {
+  std::string_view option;
+  std::string path;
+};
+
+// The files of `opts` other than the recording: the script, the state and the dump.
+std::vector<RunFile> otherFiles(const Options& opts);
+
 // The start time of frame `frame`, as the shortest text that frameAt() reads back as that frame.
 std::string frameTime(uint64_t frame);
 
 class Recorder {
  public:
-  // Creates or replaces `path` and writes the comment that says how to replay it. Refuses the
-  // script being run (`scriptPath`), which it would destroy. Throws RecordError.
-  Recorder(const std::string& path, const RecordStart& start, const std::string& scriptPath = {});
+  // Creates or replaces `path` and writes the comment that says how to replay it. Refuses a file
+  // of `others` (the script being run, the state to load, the dump), which one write or the other
+  // would destroy. Throws RecordError.
+  Recorder(const std::string& path, const RecordStart& start, const std::vector<RunFile>& others = {});
   // Writes the line that ends the recording (the game time to replay to).
   ~Recorder();
   Recorder(const Recorder&) = delete;

@@ -42,7 +42,7 @@ int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std:
   std::optional<Recorder> recorder;
   if (!opts.recordPath.empty())
     recorder.emplace(opts.recordPath, RecordStart{opts.scene, setup.seed, setup.language, setup.date, setup.statePath, prefsDir},
-                     opts.scriptPath);
+                     otherFiles(opts));
 
   auto prefs = std::make_unique<FilePrefStore>(prefsDir);
   FilePrefStore& prefsView = *prefs;

@@ -305,9 +305,10 @@ void FrontEnd::saveSettings() {
 
 void FrontEnd::render(int width, int height) {
   Engine& e = *game_.engine;
-  world_.draw(collectWorldShapes(e), sceneCamera(e), width, height);
+  const ViewCamera cam = viewCamera(sceneCamera(e), width, height);
+  world_.draw(viewShapes(e, cam), cam);
   const CanvasMap map = CanvasMap::fit(width, height);
-  ui_.begin(width, height);
+  ui_.begin(width, height, language_);
   UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });
   if (onTitle()) drawTitle(ui_, language_, map);
   ui_.draw(f);

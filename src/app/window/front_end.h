@@ -48,6 +48,8 @@ class FrontEnd {
   bool quitRequested() const { return quit_; }
   bool paused() const { return paused_; }
   Engine& engine() { return *game_.engine; }
+  // Every text the last render() drew.
+  const std::vector<std::string>& textsDrawn() const { return ui_.textsDrawn(); }
   FilePrefStore& prefs() { return *game_.prefs; }
   const StorageNotice& storageNotice() const { return storageNotice_; }
 

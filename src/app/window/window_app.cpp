@@ -64,7 +64,7 @@ void prepare(const WindowArgs& args, Session& s) {
     s.recorder.emplace(
         args.run.recordPath,
         headless::RecordStart{args.run.scene, s.fe.engine.seed, s.fe.engine.language, s.fe.engine.date, args.run.statePath, dir},
-        args.run.scriptPath);
+        headless::otherFiles(args.run));
 }
 
 int loop(const WindowArgs& args, bool hidden) {
