@@ -138,6 +138,10 @@ MainR::Room MainR::room(const Cell& cell) const {
 }
 
 int MainR::progressCopy(ProgressCopy which) const {
+  return const_cast<MainR*>(this)->CopySlot(which);
+}
+
+int& MainR::CopySlot(ProgressCopy which) {
   static constexpr int MainR::*kCopies[] = {
 #define KELSO_COPY_POINTER(copy, member, accessor) &MainR::member,
       KELSO_PROGRESS_COPIES(KELSO_COPY_POINTER)
@@ -176,7 +180,10 @@ void MainR::registerClass(ClassRegistry& reg) {
       .field(KELSO_FIELD(MainR, hogeCam))
       .field(kExtraListField, &MainR::PrefEobj)
       .field(KELSO_FIELD(MainR, PrefDamy))
-      .field(KELSO_FIELD(MainR, PreLock));
+      .field(KELSO_FIELD(MainR, PreLock))
+      .handler("PushL", &MainR::PushL)
+      .handler("Losita", &MainR::Losita)
+      .handler("Lhanasita", &MainR::Lhanasita);
   // Each slot's field is registered under the member's own name, its data key.
 #define KELSO_SLOT_FIELD(slot, member) cls.field(KELSO_FIELD(MainR, member));
   KELSO_DIRECTOR_SLOTS(KELSO_SLOT_FIELD)

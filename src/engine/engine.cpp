@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/ads/offline_ads.h"
 #include "engine/object_index.h"
@@ -324,6 +325,8 @@ void Engine::dispatch(const std::vector<ContactEvent>& events) {
 void Engine::simulateContact(GameObject a, GameObject b, bool trigger) {
   if (!a.alive() || !b.alive()) return;
   runStartups();
+  // In the order the physics reports a pair: the object made first is told first.
+  if (b.serial() < a.serial()) std::swap(a, b);
   dispatch({ContactEvent{a, b, trigger, true}});
 }
 

@@ -80,7 +80,8 @@ class Engine final : public World {
   bool callHandlerOn(GameObject target, const std::string& handler);
   // Texts shown to the player that load after this are in `lang` (the window's language switch).
   void setLanguage(Language lang) { language_ = lang; }
-  // A solid contact or trigger entry between two objects, both sides' handlers, at once.
+  // A solid contact or trigger entry between two objects, both sides' handlers, at once, the
+  // object made first told first, as for a pair the physics reports.
   void simulateContact(GameObject a, GameObject b, bool trigger);
   double time() const { return time_; }
   uint64_t frameCount() const { return frames_; }

@@ -136,8 +136,9 @@ void readGoods(TownData& d) {
 
 void readChests(TownData& d) {
   Reader r("chests");
-  r.keys(r.root(), "", {"note", "saveMessage", "chests"});
+  r.keys(r.root(), "", {"note", "saveMessage", "saveFailed", "chests"});
   d.saveMessage = r.text(r.at(r.root(), "", "saveMessage"), "saveMessage");
+  d.saveFailed = r.text(r.at(r.root(), "", "saveFailed"), "saveFailed");
   r.list("chests", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"name", "area", "message", "moves"});
     ChestRow c;

@@ -96,6 +96,7 @@ struct TownData {
   Text buyLabel, refusal;
   std::vector<Good> goods;
   Text saveMessage;
+  Text saveFailed;  // shown instead when the saved game could not be written
   std::vector<ChestRow> chests;
   std::vector<DealerRow> dealer;
   std::vector<RewardRow> rewards;

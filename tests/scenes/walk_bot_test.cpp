@@ -79,6 +79,9 @@ void openByPlay(Engine& engine, int area) {
   }
 }
 
+constexpr int kFinalHallArea = 16;
+constexpr size_t kFinalBossSlot = 13;
+
 // Empties the enemy slots of the area's rooms, but not a slot that also places an object.
 void quiet(MainR& director, int area) {
   std::set<TemplateSlot> placed;
@@ -89,6 +92,9 @@ void quiet(MainR& director, int area) {
     const_cast<TemplateRef&>(director.slotTemplate(r.slot)) = TemplateRef{};
   }
   director.PrefDamy = TemplateRef{};
+  // Every treasure taken keeps the item-guarded halls from staging their bosses, as after the
+  // fights; the final hall is guarded by its own room state instead, so its boss is left out.
+  if (area == kFinalHallArea) director.PrefEobj[kFinalBossSlot] = TemplateRef{};
 }
 
 struct WalkBot : GameTest, ::testing::WithParamInterface<int> {

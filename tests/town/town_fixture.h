@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/game_classes.h"
 #include "engine/engine.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "player/my_move.h"
-#include "app/game_classes.h"
 #include "state/names.h"
 
 namespace kelso::testing {
