@@ -57,7 +57,8 @@ TEST(TownData, AWrongEntryNamesTheFileAndTheEntry) {
   const Case cases[] = {
       {"goods", replace(goods, "\"price\": 2000", "\"price\": \"2000\""),
        "data/town/goods.json: goods[0].price: expected a whole number, found \"2000\""},
-      {"goods", replace(goods, "\"slot\": 0", "\"slot\": 12"), "data/town/goods.json: goods[0].slot: expected an item slot 0 to 9, found 12"},
+      {"goods", replace(goods, "\"slot\": 0", "\"slot\": 12"),
+       "data/town/goods.json: goods[0].slot: expected an item slot 0 to 9, found 12"},
       {"goods", replace(goods, "\"price\": 2000", "\"prise\": 2000"), "data/town/goods.json: goods[0]: unknown entry \"prise\""},
       {"services", replace(services, "\"ad\": \"interstitial\"", "\"ad\": \"banner\""),
        "data/town/services.json: dealer[0].ad: expected \"interstitial\" or \"rewarded\""},
