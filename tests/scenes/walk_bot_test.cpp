@@ -170,8 +170,10 @@ struct NotYetPlayable {
 };
 const NotYetPlayable kNotYetPlayable[] = {
     {1, {names::kLockInPref}, "the merchant's talk, which moves \"LockInPref\" (townspeople not built yet)"},
-    {13, {"Break1F"}, "the fight with the three mummies, whose fall moves \"Break1F\" (their staging in the mummy room is not built yet)"},
-    {16, {"Break4F"}, "the check of the seven floor-4 rooms, which moves \"Break4F\" (not built yet)"},
+    {13, {"Break1F"}, "the fight with the three mummies, whose fall moves \"Break1F\" (a fight, which the bot does not play)"},
+    {16,
+     {"Break4F"},
+     "the seven floor-4 rooms cleared before (5, 3, 1) is entered, which moves \"Break4F\" (the bot does not go round them)"},
 };
 
 constexpr int kFinalHallArea = 16;
