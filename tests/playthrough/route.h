@@ -13,10 +13,11 @@
 namespace kelso::testing {
 
 struct RouteStep {
-  std::string action;         // talk, buy, save, door
+  std::string action;         // walk, talk, buy, save, open, fight, break, bomb, burn, door
   std::string object;         // what he walks into or up to
   std::optional<Vec3> at;     // where he walks to (talk)
   std::string says;           // the line the panel must show after it, when given
+  std::string foe;            // fight: the copy he fights once he stands at `at`
   int toArea = 0, entry = 0;  // door: where it leads
   std::optional<Cell> cell;   // door: the cell he takes it in
   bool thenContinue = false;  // save: the run ends here and goes on with Continue
