@@ -77,7 +77,10 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   GameObject object = s.object.empty() ? GameObject{} : engine_.find(s.object);
   if (!s.object.empty() && !object) return fail(s.action + ": no \"" + s.object + "\" in the scene");
   WalkOutcome walk;
-  if (s.action == "walk" || s.action == "talk") {
+  if (s.action == "press") {
+    pressOnce(s.button);
+    walk.reached = true;
+  } else if (s.action == "walk" || s.action == "talk") {
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
   } else if (s.action == "fight") {
     // Into the hall: the director may set him elsewhere in it as the fight is staged.

@@ -13,7 +13,8 @@
 namespace kelso::testing {
 
 struct RouteStep {
-  std::string action;         // walk, talk, buy, save, open, fight, break, bomb, burn, door
+  std::string action;         // walk, talk, press, buy, save, open, fight, break, bomb, burn, door
+  std::string button;         // press: the action button (PushB0 to PushB5)
   std::string object;         // what he walks into or up to
   std::optional<Vec3> at;     // where he walks to (talk)
   std::string says;           // the line the panel must show after it, when given
@@ -28,7 +29,7 @@ struct RouteLeg {
   std::string scene;
   std::string note;
   std::vector<RouteStep> steps;
-  nlohmann::json record;  // Aria, AriaMove, KenLV, Money as numbers; Item and Tres by index
+  nlohmann::json record;  // Aria, AriaMove, KenLV, Money (coins) as numbers; Item and Tres by index
 };
 
 struct Route {
