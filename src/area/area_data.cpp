@@ -3,8 +3,6 @@
 #include "area/area_data.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -33,8 +31,6 @@ constexpr CopyKey kCopyKeys[] = {
     KELSO_PROGRESS_COPIES(KELSO_COPY_KEY)
 #undef KELSO_COPY_KEY
 };
-
-constexpr int kSoundSlots = 10;
 
 std::string quoted(const std::string& s) {
   return "\"" + s + "\"";
@@ -102,7 +98,8 @@ AreaStart readStart(const FieldSource& src) {
   s.initialRoom = readCell(src.get("room"));
   if (src.has("music")) {
     s.backgroundSource = readInt(src.get("music"), 0);
-    if (s.backgroundSource >= kSoundSlots) src.get("music").fail("the director has " + std::to_string(kSoundSlots) + " sound slots");
+    if (s.backgroundSource >= kDirectorSoundSlots)
+      src.get("music").fail("the director has " + std::to_string(kDirectorSoundSlots) + " sound slots");
   }
   if (src.has("visitor")) {
     s.hasVisitor = true;

@@ -69,6 +69,7 @@ struct PlacedRow {
 };
 
 inline constexpr int kNoSource = -1;
+inline constexpr int kDirectorSoundSlots = 10;  // the director's slots for background sounds
 
 struct AreaStart {
   int backgroundSource = kNoSource;  // index among the director's audio sources, or kNoSource

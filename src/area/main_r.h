@@ -30,7 +30,7 @@ class MainR : public Behaviour {
   TemplateRef PrefDamy;                                   // the dummy spawned when a room is entered facing back
   TemplateRef PreLock;                                    // lock box of the boss rooms
 
-  static constexpr int kSoundSlots = 10;
+  static constexpr int kSoundSlots = kDirectorSoundSlots;
 
   void start() override;
   void update() override;

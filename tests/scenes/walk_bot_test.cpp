@@ -21,6 +21,7 @@
 
 #include "area/main_r.h"
 #include "area_blocks.h"
+#include "enemies/enemy_names.h"
 #include "game/game_fixture.h"
 #include "scenes/puzzle_play.h"
 #include "scenes/walk_bot.h"
@@ -101,6 +102,13 @@ auto useOnEach(const char* target, Use use) {
 }
 
 const Puzzle kPuzzles[] = {
+    {1,
+     "the merchant spoken to in his shop",
+     {names::kLockInPref},
+     [](Bot& bot, const std::function<bool()>&) {
+       // He stands in the shop while the swordsman is in its room; walking up to him is speaking.
+       bot.walkTo({132.6f, 0.7f, 288.5f});
+     }},
     {1, "the bookshelf of the shop burnt", {names::kSdoor}, useOnEach("Bookshelf", Use::Fire)},
     {5,
      "the bricks broken with the sword",
@@ -144,7 +152,7 @@ const Puzzle kPuzzles[] = {
      }},
     {13, "the cloud before the moon burnt", {pn::kCloudHolder, true}, useOnEach("MoonCloud", Use::Fire)},
     {16, "the cracked wall of floor 1 broken with the sword", {pn::kA16Wall}, useOnEach(pn::kA16Wall, Use::Sword)},
-    {16, "the stone of floor 1 broken with the sword", {pn::kBreak1F}, useOnEach(pn::kA16Pillar, Use::Sword)},
+    {16, "the stone of floor 1 broken with the sword", {enemy_names::kBreak1F}, useOnEach(pn::kA16Pillar, Use::Sword)},
     {16, "the good fences of floor 2 burnt", {pn::kBreak2F}, useOnEach(pn::kF2Good, Use::Fire)},
     {16, "the fence of floor 3 bombed", {pn::kFloor3Holder, true}, useOnEach(pn::kA16BombFence, Use::Bomb)},
     {16,
@@ -160,18 +168,22 @@ const Puzzle kPuzzles[] = {
      }},
 };
 
-// Ways that only a fight or a talk not built yet (or not played by the bot) opens: while the
-// blocker stands, an exit the bot cannot reach is reported as skipped, with what it needs. The
-// engineers who build them take their rows out.
+// Ways that only a fight opens that the bot does not play: while the blocker stands, an exit
+// the bot cannot reach is reported as skipped, with what it needs. Take a row out once the bot
+// plays that fight.
 struct NotYetPlayable {
   int area;
   Blocker blocker;
   const char* needs;
 };
 const NotYetPlayable kNotYetPlayable[] = {
-    {1, {names::kLockInPref}, "the merchant's talk, which moves \"LockInPref\" (townspeople not built yet)"},
-    {13, {"Break1F"}, "the fight with the three mummies, whose fall moves \"Break1F\" (their staging in the mummy room is not built yet)"},
-    {16, {"Break4F"}, "the check of the seven floor-4 rooms, which moves \"Break4F\" (not built yet)"},
+    {13,
+     {"Break1F"},
+     "the fight with the three mummies, whose fall moves \"Break1F\": the bot empties the enemy slots the mummy room shares with ordinary "
+     "rooms, and does not fight"},
+    {16,
+     {"Break4F"},
+     "the seven floor-4 rooms cleared before (5, 3, 1) is entered, which moves \"Break4F\" (the bot does not go round them)"},
 };
 
 constexpr int kFinalHallArea = 16;
