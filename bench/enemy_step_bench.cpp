@@ -6,18 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "app/game_classes.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
-#include "state/game_classes.h"
 #include "state/names.h"
 
 namespace kelso {
 namespace {
 
 constexpr const char* kRoomEnemies[] = {
-    "P-slime",    "P-palte1-8", "P-snow1-3",  "P-miira1-2",  "P-haniwa",  "P-musa1-8", "P-pump1-7",
-    "P-zombi1-4", "P-plant2-3", "P-nbaa1-5",  "P-book2-1",   "P-kanoke1-6", "P-birdBL4", "P-fish1-8",
-    "P-slmeR",    "P-virus1-5", "P-huwa",     "P-vazz",      "P-kinoko",  "P-wood",
+    "P-slime",   "P-palte1-8",  "P-snow1-3", "P-miira1-2", "P-haniwa", "P-musa1-8",  "P-pump1-7", "P-zombi1-4", "P-plant2-3", "P-nbaa1-5",
+    "P-book2-1", "P-kanoke1-6", "P-birdBL4", "P-fish1-8",  "P-slmeR",  "P-virus1-5", "P-huwa",    "P-vazz",     "P-kinoko",   "P-wood",
 };
 
 GameObject box(Engine& e, const std::string& name, const std::string& tag, const Vec3& at, const Vec3& size) {

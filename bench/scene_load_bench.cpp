@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "app/game_classes.h"
 #include "app/headless/runner.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
-#include "state/game_classes.h"
 #include "state/names.h"
 
 namespace {

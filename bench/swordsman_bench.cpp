@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "app/game_classes.h"
 #include "app/headless/runner.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
-#include "state/game_classes.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_classes.h"
 #include "engine/engine.h"
 #include "engine/prefs/memory_pref_store.h"
-#include "state/game_classes.h"
 
 namespace kelso::testing {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game_classes.h"
 #include "enemies/enemy_common.h"
 #include "enemies/register_enemies.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
-#include "state/game_classes.h"
 #include "state/names.h"
 #include "world/register_world.h"
 

@@ -1,9 +1,9 @@
 #include "app/headless/game_engine.h"
 
+#include "app/game_classes.h"
 #include "app/headless/progress_json.h"
 #include "app/headless/runner.h"
 #include "engine/ads/ad_settings.h"
-#include "state/game_classes.h"
 
 namespace kelso::headless {
 

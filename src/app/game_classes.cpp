@@ -1,4 +1,4 @@
-#include "state/game_classes.h"
+#include "app/game_classes.h"
 
 #include "area/register_area.h"
 #include "enemies/register_enemies.h"
