@@ -5,6 +5,7 @@
 #include "player/auto_destroy.h"
 #include "player/my_move.h"
 #include "player/register_player.h"
+#include "town/register_town.h"
 #include "world/register_world.h"
 
 namespace kelso {
@@ -14,6 +15,7 @@ void registerGameClasses(ClassRegistry& reg) {
   AutoDestroy::registerClass(reg);
   registerPlayerClasses(reg);
   registerWorldClasses(reg);
+  registerTownClasses(reg);
   registerAreaClasses(reg);
   registerEnemyClasses(reg);
 }

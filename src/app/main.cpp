@@ -1,10 +1,7 @@
 // kelso: the game. Plain `kelso` opens the window on the title screen; `kelso --headless ...`
 // runs without one. Where no display can be opened the window is not possible, so kelso says
 // so and plays the headless new-game demo, which prints the engine log.
-#include <algorithm>
-#include <filesystem>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,44 +13,17 @@ namespace {
 
 using namespace kelso;
 
-// The demo script lives beside the data folder in the source tree.
-std::string demoScript() {
-  return (std::filesystem::path(KELSO_DATA_DIR).parent_path() / "scripts" / "newgame.script").string();
-}
-
-bool given(const std::vector<std::string>& args, const std::string& flag) {
-  return std::any_of(args.begin(), args.end(), [&](const std::string& a) { return a == flag || a.rfind(flag + "=", 0) == 0; });
-}
-
-int headlessRun(const std::vector<std::string>& args) {
-  using namespace headless;
-  Options opts;
-  try {
-    opts = parseOptions(args);
-  } catch (const OptionError& e) {
-    std::cerr << "kelso: " << e.what() << "\n" << usage();
-    return kExitUsage;
-  }
-  if (opts.help) {
-    std::cerr << usage();
-    return kExitOk;
-  }
-  return run(opts, std::cout, std::cerr);
-}
-
 // The window's options as a headless run of the demo: what a run without a display plays.
 int demo(const window::WindowArgs& w) {
-  headless::Options opts;
+  headless::Options opts = w.run;
   opts.headless = true;
-  opts.scene = w.scene;
-  opts.seconds = w.seconds;
-  opts.scriptPath = w.scriptPath.empty() ? demoScript() : w.scriptPath;
-  opts.seed = w.seed;
-  opts.prefsDir = w.prefsDir;
-  opts.language = w.language;
-  opts.date = w.date;
-  opts.statePath = w.statePath;
-  opts.dumpPath = w.dumpPath;
+  if (opts.scriptPath.empty()) {
+    try {
+      opts.scriptPath = headless::demoScript(headless::dataDir()).string();
+    } catch (...) {
+      return headless::reportFailure(std::cerr);
+    }
+  }
   return headless::run(opts, std::cout, std::cerr);
 }
 
@@ -61,22 +31,25 @@ int demo(const window::WindowArgs& w) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (given(args, "--headless") || given(args, "--help")) return headlessRun(args);
-
   window::WindowArgs parsed;
   try {
-    parsed = window::parseArgs(args);
-  } catch (const std::invalid_argument& e) {
-    std::cerr << "kelso: " << e.what() << "\n" << headless::usage();
+    parsed = window::parseCommandLine(args);
+  } catch (const headless::OptionError& e) {
+    std::cerr << "kelso: " << e.what() << "\n" << window::usage();
     return headless::kExitUsage;
   }
-  if (!window::displayAvailable()) {
+  if (parsed.run.help) {
+    std::cout << window::usage();
+    return headless::kExitOk;
+  }
+  if (parsed.run.headless) return headless::run(parsed.run, std::cout, std::cerr);
+  if (std::string why; !window::displayAvailable(why)) {
     if (!parsed.screenshotPath.empty()) {
-      std::cerr << "kelso: --screenshot needs a display, and none can be opened (DISPLAY is not set or refuses the connection)\n";
+      std::cerr << "kelso: --screenshot needs a display, and none can be opened (" << why << ")\n";
       return headless::kExitFailure;
     }
-    std::cerr << "kelso: no display to open a window on (DISPLAY is not set or refuses the connection); running the headless"
-                 " new-game demo instead (the engine log follows; see README.md)\n";
+    std::cerr << "kelso: no display to open a window on (" << why
+              << "); running the headless new-game demo instead (the engine log follows; see README.md)\n";
     return demo(parsed);
   }
   return window::start(parsed);

@@ -4,6 +4,9 @@
 
 #include <exception>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "player/my_move.h"
 #include "state/names.h"
@@ -14,6 +17,18 @@ namespace {
 constexpr char kDayKey[] = "SVday";
 constexpr int kNoDayStored = 9999;  // no day value equals it, so a first run shows the visitor
 constexpr float kVisitorTurn = 90;
+
+// The extra-list entries that an area's rows name, with the rows' places in the block.
+std::vector<std::pair<int, std::string>> extraEntriesNamed(const AreaData& area) {
+  std::vector<std::pair<int, std::string>> out;
+  auto add = [&](TemplateSlot s, const std::string& where) {
+    if (int k = extraIndex(s); k >= 0) out.emplace_back(k, where);
+  };
+  for (size_t i = 0; i < area.rooms.size(); ++i) add(area.rooms[i].slot, "rooms[" + std::to_string(i) + "]");
+  for (size_t i = 0; i < area.placed.size(); ++i) add(area.placed[i].slot, "placed[" + std::to_string(i) + "]");
+  for (size_t i = 0; i < area.progress.size(); ++i) add(area.progress[i].slot, "progress[" + std::to_string(i) + "]");
+  return out;
+}
 
 }  // namespace
 
@@ -40,34 +55,41 @@ void MainR::start() {
   now = world().today();
   todays = now.month + now.day;
 
-  // 6. Area numbers without a field (the ending, the game over) fill nothing and start no music.
-  const AreaStartRow* area = areaStart(ReciveAria);
-  if (!area) return;
-  if (area->backgroundSource != kNoSource) {
-    if (AudioSource* s = Source(area->backgroundSource)) {
-      sounds[static_cast<size_t>(area->backgroundSource)] = s;
+  // 6. Before the first new game or continue the record names area 0: only the room of the
+  // new-game position is taken. A scene without rules for the record's area (the ending, the
+  // game over) fills nothing and starts no music.
+  if (ReciveAria == 0) {
+    mxBox = kNoGameRoom.x;
+    myBox = kNoGameRoom.y;
+    mzBox = kNoGameRoom.z;
+    return;
+  }
+  const AreaData* area = AreaData::of(world(), ReciveAria);
+  if (!area || !area->start) return;
+  const AreaStart& begin = *area->start;
+  if (begin.backgroundSource != kNoSource) {
+    if (AudioSource* s = Source(begin.backgroundSource)) {
+      sounds[static_cast<size_t>(begin.backgroundSource)] = s;
       s->play();
     }
   }
-  mxBox = area->initialRoom.x;
-  myBox = area->initialRoom.y;
-  mzBox = area->initialRoom.z;
-  FillRoomTables();
-  ApplyExtraPlacements(ExtraPlacementRow::When::BeforeVisitor);
-  if (area->hasVisitor) DailyVisitor(area->visitorPosition);
-  ApplyExtraPlacements(ExtraPlacementRow::When::AfterVisitor);
+  mxBox = begin.initialRoom.x;
+  myBox = begin.initialRoom.y;
+  mzBox = begin.initialRoom.z;
+  FillRoomTables(*area);
+  ApplyExtraPlacements(*area, ExtraPlacementRow::When::BeforeVisitor);
+  if (begin.hasVisitor) DailyVisitor(begin.visitorPosition);
+  ApplyExtraPlacements(*area, ExtraPlacementRow::When::AfterVisitor);
 }
 
-void MainR::FillRoomTables() {
-  for (const EnemyRoomRow& r : enemyRoomRows()) {
-    if (r.area != ReciveAria) continue;
+void MainR::FillRoomTables(const AreaData& area) {
+  for (const EnemyRoomRow& r : area.rooms) {
     TemplateRef* enemy = Eput.find(r.cell);
-    if (!enemy) continue;  // the level data lies inside the grid; a test keeps it so
+    if (!enemy) continue;  // the loader keeps every room inside the grid
     *enemy = slotTemplate(r.slot);
     *Ekaz.find(r.cell) = r.count;
   }
-  for (const PlacedRow& r : placedRows())
-    if (r.area == ReciveAria) SetTownsperson(r.cell, r.slot, r.position);
+  for (const PlacedRow& r : area.placed) SetTownsperson(r.cell, r.slot, r.position);
 }
 
 void MainR::SetTownsperson(const Cell& cell, TemplateSlot slot, const Vec3& where) {
@@ -79,9 +101,9 @@ void MainR::SetTownsperson(const Cell& cell, TemplateSlot slot, const Vec3& wher
   *hposZ.find(cell) = where.z;
 }
 
-void MainR::ApplyExtraPlacements(ExtraPlacementRow::When when) {
-  for (const ExtraPlacementRow& r : extraPlacementRows()) {
-    if (r.area != ReciveAria || r.when != when || progressCopy(r.copy) != r.value) continue;
+void MainR::ApplyExtraPlacements(const AreaData& area, ExtraPlacementRow::When when) {
+  for (const ExtraPlacementRow& r : area.progress) {
+    if (r.when != when || progressCopy(r.copy) != r.value) continue;
     if (r.kind == ExtraPlacementRow::Kind::Townsperson) {
       SetTownsperson(r.cell, r.slot, r.position);
       continue;
@@ -142,8 +164,18 @@ const TemplateRef& MainR::slotTemplate(TemplateSlot s) const {
   return this->*kNamed[idx];
 }
 
+void MainR::CheckSlots() const {
+  const auto* area = dynamic_cast<const AreaData*>(world().sceneBlock(AreaData::kKey));
+  if (!area) return;
+  for (const auto& [k, where] : extraEntriesNamed(*area))
+    if (!PrefEobj[static_cast<size_t>(k)])
+      throw DataError(std::string(AreaData::kKey) + ": " + where + ": slot \"" + slotKey(extraTemplate(k)) +
+                      "\" is empty in the director \"" + gameObject().name() + "\"'s \"PrefEobj\" list");
+}
+
 void MainR::registerClass(ClassRegistry& reg) {
   reg.add<MainR>("MainR")
+      .checkScene(&MainR::CheckSlots)
       .field("animator", &MainR::animatorSource)
       .field("hogeCam", &MainR::hogeCam)
       .field("PrefSlimG", &MainR::PrefSlimG)

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "area/area_data.h"
 #include "area/cell.h"
-#include "area/room_tables.h"
 #include "platform/behaviour.h"
 #include "platform/components.h"
 #include "platform/object.h"
@@ -60,13 +60,17 @@ class MainR : public Behaviour {
   const TemplateRef& slotTemplate(TemplateSlot s) const;
 
   static void registerClass(ClassRegistry& reg);
+  // At load: every extra-list entry that the scene's area block names holds a template.
+  void CheckSlots() const;
 
   static constexpr int kRoomCleared = 2;
+  // The room taken before the first new game or continue, while the record names area 0.
+  static constexpr Cell kNoGameRoom{1, 0, 0};
 
  private:
   // Start-up pieces.
-  void FillRoomTables();
-  void ApplyExtraPlacements(ExtraPlacementRow::When when);
+  void FillRoomTables(const AreaData& area);
+  void ApplyExtraPlacements(const AreaData& area, ExtraPlacementRow::When when);
   void DailyVisitor(const Vec3& where);
   // Room change pieces.
   void RoomChange(float yaw);

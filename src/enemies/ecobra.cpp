@@ -32,12 +32,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 void Ecobra::start() {
-  const Stats s = settleIn<Stats>(kRows);
-  span = s.span;
-  ehp = s.ehp;
-  Espd = s.Espd;
-  EspdR = s.EspdR;
-  rengeG = s.rengeG;
+  settleIn(kRows);
   OBJninja = world().find(names::kSwordsman);
   scatterTimer();
   drawDirection();
@@ -45,11 +40,11 @@ void Ecobra::start() {
 
 void Ecobra::fixedUpdate() {
   if (moveSwitch == 0) {
-    moveForward(Espd);
+    moveForward(stats.Espd);
     if (wanderTimerFires()) drawDirection();
   }
   // The charge leaves the direction code as it was.
-  const bool inBand = lineUpCharge(rengeG, EspdR, [this](int code) { setYaw(enemy::headingYaw(code)); });
+  const bool inBand = lineUpCharge(stats.rengeG, stats.EspdR, [this](int code) { setYaw(enemy::headingYaw(code)); });
   moveSwitch = inBand ? 1 : 0;
 }
 

@@ -6,29 +6,28 @@
 
 namespace kelso {
 
-class Ecobra : public EnemyBase {
- public:
-  struct Stats {
-    float span = 3;
-    int ehp = 5;
-    float Espd = 0.04f;
-    float EspdR = 0.08f;
-    float rengeG = 1.3f;
-  };
+// A row of the cobras' area table.
+struct EcobraStats {
+  float span = 3;
+  int ehp = 5;
+  float Espd = 0.04f;
+  float EspdR = 0.08f;
+  float rengeG = 1.3f;
+};
 
+class Ecobra : public TabledEnemy<EcobraStats> {
+ public:
   void start() override;
   void fixedUpdate() override;
 
   bool charging() const { return moveSwitch == 1; }
-  float bandHalfWidth() const { return rengeG; }
-  float chargeSpeed() const { return EspdR; }
+  float bandHalfWidth() const { return stats.rengeG; }
+  float chargeSpeed() const { return stats.EspdR; }
   static void registerClass(ClassRegistry& reg);
 
  private:
   void onWall() override;
 
-  float EspdR = 0.08f;
-  float rengeG = 1.3f;
   int moveSwitch = 0;
 };
 

@@ -34,31 +34,26 @@ void Ehaniwa::start() {
   scatterTimer();
   a = drawCode();
   OBJninja = world().find(names::kSwordsman);
-  const Stats s = settleIn<Stats>(kRows);
-  Espd = s.Espd;
-  ehp = s.ehp;
-  span = s.span;
-  maai = s.maai;
-  strongS = s.strongS;
+  settleIn(kRows);
   takeHeading();
 }
 
 void Ehaniwa::jump(bool wallPatterns) {
   Random& rnd = world().random();
   b = rnd.range(0, wallPatterns ? 5 : 4);
-  worpX = rnd.range(kMinJump, maai);
-  worpZ = rnd.range(kMinJump, maai);
+  worpX = rnd.range(kMinJump, stats.maai);
+  worpZ = rnd.range(kMinJump, stats.maai);
   const Landing l = wallPatterns ? kWallLandings[b] : kTimedLandings[b];
   const Vec3 p = swordsmanPosition();
   gameObject().setPosition({p.x + static_cast<float>(l.x * worpX), p.y, p.z + static_cast<float>(l.z * worpZ)});
 }
 
 void Ehaniwa::fixedUpdate() {
-  moveForward(Espd);
+  moveForward(stats.Espd);
   if (!wanderTimerFires()) return;
   drawDirection();
   jump(false);
-  if (strongS == FacesAfterJump) {
+  if (stats.strongS == FacesAfterJump) {
     a = kFacingCode[b];
     takeHeading();
   }

@@ -5,21 +5,22 @@
 
 namespace kelso {
 
-class Ehaniwa : public EnemyBase {
+// A row of the figures' area table.
+struct EhaniwaStats {
+  float Espd = 0.03f;
+  int ehp = 5;
+  float span = 3;
+  int maai = 7;
+  int strongS = 0;  // Ehaniwa::Kind
+};
+
+class Ehaniwa : public TabledEnemy<EhaniwaStats> {
  public:
   enum Kind { Plain = 0, FacesAfterJump = 2 };
-  struct Stats {
-    float Espd = 0.03f;
-    int ehp = 5;
-    float span = 3;
-    int maai = 7;
-    int strongS = Plain;
-  };
-
   void start() override;
   void fixedUpdate() override;
 
-  int jumpBound() const { return maai; }
+  int jumpBound() const { return stats.maai; }
   int lastPattern() const { return b; }
   static void registerClass(ClassRegistry& reg);
 
@@ -28,7 +29,6 @@ class Ehaniwa : public EnemyBase {
   // Draws the distances and lands on pattern `b`'s spot by the swordsman.
   void jump(bool wallPatterns);
 
-  int maai = 7;
   int worpX = 4, worpZ = 4;
   int b = 0;
 };

@@ -14,13 +14,18 @@ using Stats = Ehuwa::Stats;
 using Row = enemy::AreaRow<Stats>;
 namespace en = enemy_names;
 
-constexpr Stats kVirus{8, 7.5f, 35, Ehuwa::Dropper};
-constexpr Stats kTop{13, 9.5f, 35};
+constexpr Stats kVirus{.ehp = 8, .maxSpd = 7.5f, .pow = 35, .strongS = Ehuwa::Dropper};
+constexpr Stats kTop{.ehp = 13, .maxSpd = 9.5f, .pow = 35};
+constexpr Stats kField{.ehp = 1, .maxSpd = 5, .pow = 25};
+constexpr Stats kTower{.ehp = 6, .maxSpd = 5.6f, .pow = 31};
 
 constexpr Row kRows[] = {
-    {4, nullptr, {1, 5, 25}}, {5, nullptr, {0, 5.5f, 30}}, {6, nullptr, {1, 5, 25}},     {7, nullptr, {1, 5, 25}},
-    {8, nullptr, {1, 5, 25}}, {9, nullptr, {3, 5.2f, 26}}, {11, nullptr, {6, 5.6f, 31}}, {13, nullptr, {6, 7.5f, 35, Ehuwa::Dropper}},
-    {14, nullptr, kTop},      {14, en::kVirus, kVirus},    {16, nullptr, kTop},          {16, en::kHuwa, {6, 5.6f, 31}},
+    {4, nullptr, kField},     {5, nullptr, {.ehp = 0, .maxSpd = 5.5f, .pow = 30}},
+    {6, nullptr, kField},     {7, nullptr, kField},
+    {8, nullptr, kField},     {9, nullptr, {.ehp = 3, .maxSpd = 5.2f, .pow = 26}},
+    {11, nullptr, kTower},    {13, nullptr, {.ehp = 6, .maxSpd = 7.5f, .pow = 35, .strongS = Ehuwa::Dropper}},
+    {14, nullptr, kTop},      {14, en::kVirus, kVirus},
+    {16, nullptr, kTop},      {16, en::kHuwa, kTower},
     {16, en::kVirus, kVirus},
 };
 
@@ -45,15 +50,11 @@ void Ehuwa::start() {
   scatterTimer();
   a = drawCode();
   setYaw(kFacing);
-  const Stats s = settleIn<Stats>(kRows);
-  ehp = s.ehp;
-  maxSpd = s.maxSpd;
-  powX = powZ = s.pow;
-  strongS = s.strongS;
+  settleIn(kRows);
   if (gameObject().name() == names::kToge) {
-    ehp = kTogeHp;
-    maxSpd = kTogeMaxSpd;
-    powX = powZ = kTogePow;
+    stats.ehp = kTogeHp;
+    stats.maxSpd = kTogeMaxSpd;
+    stats.pow = kTogePow;
   }
   rigidy = gameObject().rigidBody();
 }
@@ -61,16 +62,16 @@ void Ehuwa::start() {
 void Ehuwa::fixedUpdate() {
   if (wanderTimerFires()) {
     a = drawCode();
-    if (strongS == Dropper) spawnShot(gameObject().position() + Vec3{0, kShotDrop, 0}, 180);
+    if (stats.strongS == Dropper) spawnShot(gameObject().position() + Vec3{0, kShotDrop, 0}, 180);
   }
   if (!rigidy) return;
   const Vec3 v = rigidy->velocity();
   nowSpd = std::fabs(v.x) + std::fabs(v.z);
   if (nowSpd < kAlmostStill) a = drawCode();
-  if (maxSpd > nowSpd) {
+  if (stats.maxSpd > nowSpd) {
     const Diagonal d = kDiagonals[a >= 1 && a <= 4 ? a : 0];
     GameObject self = gameObject();
-    rigidy->addForce(self.right() * (d.right * powX) + self.forward() * (d.forward * powZ), ForceMode::Force);
+    rigidy->addForce(self.right() * (d.right * stats.pow) + self.forward() * (d.forward * stats.pow), ForceMode::Force);
   }
 }
 

@@ -6,29 +6,28 @@
 
 namespace kelso {
 
-class Ehuwa : public EnemyBase {
+// A row of the floaters' area table.
+struct EhuwaStats {
+  int ehp = 5;
+  float maxSpd = 5;
+  float pow = 25;   // powX and powZ alike
+  int strongS = 0;  // Ehuwa::Kind
+};
+
+class Ehuwa : public TabledEnemy<EhuwaStats> {
  public:
   enum Kind { Plain = 0, Dropper = 2 };
-  struct Stats {
-    int ehp = 5;
-    float maxSpd = 5;
-    float pow = 25;  // powX and powZ alike
-    int strongS = Plain;
-  };
-
   void start() override;
   void fixedUpdate() override;
 
-  float speedLimit() const { return maxSpd; }
-  float push() const { return powX; }
+  float speedLimit() const { return stats.maxSpd; }
+  float push() const { return stats.pow; }
   static void registerClass(ClassRegistry& reg);
 
  private:
   void onWall() override;
 
-  float maxSpd = 5;
   float nowSpd = 0;
-  float powX = 25, powZ = 25;
   RigidBody* rigidy = nullptr;
 };
 

@@ -43,13 +43,7 @@ void Ekiman::start() {
   OBJninja = world().find(names::kSwordsman);
   scatterTimer();
   a = drawCode();
-  const Stats s = settleIn<Stats>(kRows);
-  ehp = s.ehp;
-  span = s.span;
-  Espd = s.Espd;
-  EspdR = s.EspdR;
-  maai = s.maai;
-  flyFLG = s.flyFLG;
+  settleIn(kRows);
   takeHeading();
 }
 
@@ -58,20 +52,20 @@ void Ekiman::fixedUpdate() {
   const Vec3 target = swordsmanPosition();
   const Vec3 d = self.position() - target;
   kyorin = dot(d, d);
-  const float radius2 = static_cast<float>(maai);
+  const float radius2 = static_cast<float>(stats.maai);
   if (kyorin > radius2) {
-    moveForward(Espd);
+    moveForward(stats.Espd);
     if (wanderTimerFires()) drawDirection();
   }
   if (kyorin < radius2) {
-    self.setPosition(moveTowards(self.position(), target, EspdR));
+    self.setPosition(moveTowards(self.position(), target, stats.EspdR));
     // Standing on him there is no direction to face.
     if (self.position() != target) self.lookAt(target);
   }
 }
 
 bool Ekiman::ignores(Weapon w) {
-  return flyFLG == 2 && w != Weapon::Fire;
+  return stats.flyFLG == 2 && w != Weapon::Fire;
 }
 
 void Ekiman::registerClass(ClassRegistry& reg) {

@@ -5,32 +5,30 @@
 
 namespace kelso {
 
-class Ekiman : public EnemyBase {
- public:
-  struct Stats {
-    int ehp = 5;
-    float span = 3;
-    float Espd = 0.03f;
-    float EspdR = 0.02f;
-    int maai = 50;
-    int flyFLG = 0;
-  };
+// A row of the stalkers' area table.
+struct EkimanStats {
+  int ehp = 5;
+  float span = 3;
+  float Espd = 0.03f;
+  float EspdR = 0.02f;
+  int maai = 50;
+  int flyFLG = 0;
+};
 
+class Ekiman : public TabledEnemy<EkimanStats> {
+ public:
   void start() override;
   void fixedUpdate() override;
 
-  bool flying() const { return flyFLG == 2; }
-  int radiusSquared() const { return maai; }
-  float stalkSpeed() const { return EspdR; }
+  bool flying() const { return stats.flyFLG == 2; }
+  int radiusSquared() const { return stats.maai; }
+  float stalkSpeed() const { return stats.EspdR; }
   static void registerClass(ClassRegistry& reg);
 
  private:
   bool ignores(Weapon w) override;
 
-  float EspdR = 0.02f;
-  int maai = 50;
   float kyorin = 0;
-  int flyFLG = 0;
 };
 
 }  // namespace kelso

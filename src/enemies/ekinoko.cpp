@@ -11,20 +11,20 @@ using Row = enemy::AreaRow<Stats>;
 namespace en = enemy_names;
 
 constexpr Row kRows[] = {
-    {1, nullptr, {0.02f, 0, 3}},
-    {2, nullptr, {0.04f, 0, 3}},
-    {4, nullptr, {0.04f, 0, 3}},
-    {6, nullptr, {0.05f, 0, 3}},
-    {7, nullptr, {0.05f, 0, 3}},
-    {8, nullptr, {0.05f, 0, 3}},
-    {10, nullptr, {0.04f, 1, 2}},
-    {11, nullptr, {0.1f, 5, 1.8f}},
-    {12, nullptr, {0.11f, 5, 1.8f}},
-    {13, nullptr, {0.12f, 11, 1.8f}},
-    {14, nullptr, {0.1f, 22, 2}},
-    {14, en::kFish, {0.08f, 13, 2}},
-    {14, en::kRedSlime, {0.16f, 13, 1.2f}},
-    {16, nullptr, {0.16f, 13, 1.2f}},
+    {1, nullptr, {.Espd = 0.02f, .ehp = 0, .span = 3}},
+    {2, nullptr, {.Espd = 0.04f, .ehp = 0, .span = 3}},
+    {4, nullptr, {.Espd = 0.04f, .ehp = 0, .span = 3}},
+    {6, nullptr, {.Espd = 0.05f, .ehp = 0, .span = 3}},
+    {7, nullptr, {.Espd = 0.05f, .ehp = 0, .span = 3}},
+    {8, nullptr, {.Espd = 0.05f, .ehp = 0, .span = 3}},
+    {10, nullptr, {.Espd = 0.04f, .ehp = 1, .span = 2}},
+    {11, nullptr, {.Espd = 0.1f, .ehp = 5, .span = 1.8f}},
+    {12, nullptr, {.Espd = 0.11f, .ehp = 5, .span = 1.8f}},
+    {13, nullptr, {.Espd = 0.12f, .ehp = 11, .span = 1.8f}},
+    {14, nullptr, {.Espd = 0.1f, .ehp = 22, .span = 2}},
+    {14, en::kFish, {.Espd = 0.08f, .ehp = 13, .span = 2}},
+    {14, en::kRedSlime, {.Espd = 0.16f, .ehp = 13, .span = 1.2f}},
+    {16, nullptr, {.Espd = 0.16f, .ehp = 13, .span = 1.2f}},
 };
 
 constexpr float kShotAhead = 2;
@@ -34,15 +34,12 @@ constexpr float kShotAhead = 2;
 void Ekinoko::start() {
   scatterTimer();
   a = drawCode();
-  const Stats s = settleIn<Stats>(kRows);
-  Espd = s.Espd;
-  ehp = s.ehp;
-  span = s.span;
+  settleIn(kRows);
   takeHeading();
 }
 
 void Ekinoko::fixedUpdate() {
-  moveForward(Espd);
+  moveForward(stats.Espd);
   if (!wanderTimerFires()) return;
   drawDirection();
   spawnShot(gameObject().position() + enemy::headingDirection(a) * kShotAhead, enemy::headingYaw(a));

@@ -5,14 +5,15 @@
 
 namespace kelso {
 
-class Ekinoko : public EnemyBase {
- public:
-  struct Stats {
-    float Espd = 0.03f;
-    int ehp = 5;
-    float span = 3;
-  };
+// A row of the walking shooters' area table.
+struct EkinokoStats {
+  float Espd = 0.03f;
+  int ehp = 5;
+  float span = 3;
+};
 
+class Ekinoko : public TabledEnemy<EkinokoStats> {
+ public:
   void start() override;
   void fixedUpdate() override;
   static void registerClass(ClassRegistry& reg);

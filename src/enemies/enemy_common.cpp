@@ -91,12 +91,12 @@ void EnemyBase::drawDirection() {
 }
 
 void EnemyBase::scatterTimer() {
-  delta = world().random().rangeF(0, span);
+  delta = world().random().rangeF(0, period());
 }
 
 bool EnemyBase::wanderTimerFires() {
   delta += step();
-  if (delta > span) {
+  if (delta > period()) {
     delta = 0;
     return true;
   }
@@ -173,11 +173,11 @@ void EnemyBase::standardHit(Weapon w, int damage) {
   // An enemy that has already died this frame is gone as far as the game goes: a second weapon
   // touching it in the same frame must not drop a second coin.
   if (gameObject().removing()) return;
-  if (ehp > 0)
+  if (hitPoints() > 0)
     if (AudioSource* s = gameObject().audio()) s->play();
-  ehp -= damage;
+  loseHitPoints(damage);
   afterDamage();
-  if (ehp < 0) die(w);
+  if (hitPoints() < 0) die(w);
   if (DmgObj) {
     GameObject fx = world().spawn(DmgObj, gameObject().position(), Quat::identity());
     if (ParticleEffect* p = fx.particles()) p->play();

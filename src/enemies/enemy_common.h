@@ -75,12 +75,14 @@ class EnemyBase : public Behaviour {
 
   void onCollisionEnter(GameObject other) final;
 
-  // Read-only views for the scene's other logic and for tests.
-  int hitPoints() const { return ehp; }
+  // Read-only views for the scene's other logic and for tests. The first four are values of
+  // the class's table row (TabledEnemy below).
+  virtual int hitPoints() const = 0;
+  virtual int variant() const = 0;
+  virtual float speed() const = 0;
+  // The wander timer's period.
+  virtual float period() const = 0;
   int direction() const { return a; }
-  int variant() const { return strongS; }
-  float speed() const { return Espd; }
-  float period() const { return span; }
   float timer() const { return delta; }
   int area() const { return ReciveAria; }
   int swordLevel() const { return ReciveSwLV; }
@@ -99,16 +101,6 @@ class EnemyBase : public Behaviour {
   void captureCreation();
   // In area 14 the stopper goes down while this enemy lives.
   void closeStopperInArea14();
-  // The creation capture, the area-14 stopper, then the class's table row for this area and
-  // copy name (the defaults of `Stats` where no row names them).
-  template <class Stats>
-  Stats settleIn(std::span<const enemy::AreaRow<Stats>> rows) {
-    captureCreation();
-    closeStopperInArea14();
-    Stats s;
-    enemy::applyAreaRows<Stats>(rows, ReciveAria, gameObject().name(), s);
-    return s;
-  }
   // The yaw of the present code, set absolutely.
   void takeHeading();
   void setYaw(float yaw);
@@ -131,6 +123,7 @@ class EnemyBase : public Behaviour {
   // each turn. False, and nothing done, when he is in neither line.
   bool lineUpCharge(float halfWidth, float speed, const std::function<void(int code)>& turn);
 
+  virtual void loseHitPoints(int damage) = 0;
   // A counted hit of `damage`; the weapon goes to the hooks.
   void standardHit(Weapon w, int damage);
   // The whole standard death: area-14 rule, then explosion, removal and coin.
@@ -150,15 +143,58 @@ class EnemyBase : public Behaviour {
 
   int ReciveAria = 0;
   int ReciveSwLV = 1;
-  int ehp = 5;
-  float Espd = 0.03f;
-  float span = 3;
   float delta = 0;
   int a = 1;
-  int strongS = 0;
   GameObject ObjDestroyer;
   GameObject OBJninja;
   GameObject hogeTora;
+};
+
+// An enemy whose strength is a row of its class's area table. `stats` is the row it settled in
+// at its start-up and, from then on, its own state: a hit lowers its hit points, a rush changes
+// its period. `Stats` always holds `ehp`; a class whose rows give no `span`, `Espd` or `strongS`
+// wanders on kWanderPeriod, has no set speed and is of the plain kind.
+template <class S>
+class TabledEnemy : public EnemyBase {
+ public:
+  using Stats = S;
+  using Row = enemy::AreaRow<Stats>;
+  static constexpr float kWanderPeriod = 3;
+
+  int hitPoints() const final { return stats.ehp; }
+  int variant() const final {
+    if constexpr (requires { stats.strongS; })
+      return stats.strongS;
+    else
+      return 0;
+  }
+  float speed() const final {
+    if constexpr (requires { stats.Espd; })
+      return stats.Espd;
+    else
+      return 0;
+  }
+  float period() const final {
+    if constexpr (requires { stats.span; })
+      return stats.span;
+    else
+      return kWanderPeriod;
+  }
+
+ protected:
+  // The creation capture, the area-14 stopper, then the row for this area and copy name (the
+  // defaults of `Stats` where no row names them).
+  void settleIn(std::span<const Row> rows) {
+    captureCreation();
+    closeStopperInArea14();
+    stats = Stats{};
+    enemy::applyAreaRows<Stats>(rows, ReciveAria, gameObject().name(), stats);
+  }
+
+  Stats stats;
+
+ private:
+  void loseHitPoints(int damage) final { stats.ehp -= damage; }
 };
 
 }  // namespace kelso

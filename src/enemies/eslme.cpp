@@ -54,28 +54,20 @@ void Eslme::start() {
   OBJninja = world().find(names::kSwordsman);
   a = drawCode();
   scatterTimer();
-  const Stats s = settleIn<Stats>(kRows);
-  ehp = s.ehp;
-  Espd = s.Espd;
-  EspdR = s.EspdR;
-  span = s.span;
-  spanR = s.spanR;
-  spanBox = s.spanBox;
-  strongS = s.strongS;
-  cnt = s.cnt;
+  settleIn(kRows);
   const bool butterfly = gameObject().name() == en::kButterfly;
   for (int area : kButterflyCheckAreas)
     if (ReciveAria == area) {
-      span = 3;
+      stats.span = 3;
       if (butterfly) {
         // Weapons, walls and the swordsman pass through it from now on.
         gameObject().setColliderTrigger(0, true);
-        ehp = 999;
-        Espd = 0.02f;
+        stats.ehp = 999;
+        stats.Espd = 0.02f;
       }
     }
   takeHeading();
-  if (strongS == Turret) {
+  if (stats.strongS == Turret) {
     a = 2;
     setYaw(0);
     // It never moves; its shots appear inside it and must not shove it.
@@ -85,14 +77,14 @@ void Eslme::start() {
     setYaw(180);
     a = world().random().range(3, 5);
     kaniX = a == 4 ? kaniSpdX : -kaniSpdX;
-    Espd = 0;
+    stats.Espd = 0;
   }
   if (ReciveAria == kRunningButterflyArea && butterfly) {
     world().log(en::kButterflyLine);
     a = 3;
-    ehp = 999;
-    span = 9999;
-    Espd = 0.28f;
+    stats.ehp = 999;
+    stats.span = 9999;
+    stats.Espd = 0.28f;
     setYaw(90);
   }
 }
@@ -100,52 +92,52 @@ void Eslme::start() {
 void Eslme::setCrabDrift() {
   switch (a) {
     case 1:
-      kaniX = 0, Espd = kaniSpdZ;
+      kaniX = 0, stats.Espd = kaniSpdZ;
       break;
     case 2:
-      kaniX = 0, Espd = -kaniSpdZ;
+      kaniX = 0, stats.Espd = -kaniSpdZ;
       break;
     case 3:
-      kaniX = -kaniSpdX, Espd = 0;
+      kaniX = -kaniSpdX, stats.Espd = 0;
       break;
     case 4:
-      kaniX = kaniSpdX, Espd = 0;
+      kaniX = kaniSpdX, stats.Espd = 0;
       break;
   }
 }
 
 void Eslme::fixedUpdate() {
   GameObject self = gameObject();
-  self.translate({kaniX, 0, Espd});
-  if (strongS == Burst && delta < kBurstWindow) self.translate({kaniX, 0, 2 * Espd});
-  if (strongS > Shooter && moveSwitch > 0) self.translate({kaniX, 0, EspdR});
+  self.translate({kaniX, 0, stats.Espd});
+  if (stats.strongS == Burst && delta < kBurstWindow) self.translate({kaniX, 0, 2 * stats.Espd});
+  if (stats.strongS > Shooter && moveSwitch > 0) self.translate({kaniX, 0, stats.EspdR});
   if (!wanderTimerFires()) return;
   a = drawCode();
   if (moveSwitch > 0) {
     ++moveSwitch;
-    span = spanR;
-    if (moveSwitch > cnt) {
+    stats.span = stats.spanR;
+    if (moveSwitch > stats.cnt) {
       moveSwitch = 0;
-      span = spanBox;
+      stats.span = stats.spanBox;
     }
   }
-  if (strongS == Turret) {
+  if (stats.strongS == Turret) {
     a = 2;
     setYaw(0);
   } else {
     takeHeading();
-    if (strongS == Shooter || strongS == BombRusher) spawnShot(self.position() + Vec3{0, kShotRise, 0}, a == 2 ? 0 : 180);
+    if (stats.strongS == Shooter || stats.strongS == BombRusher) spawnShot(self.position() + Vec3{0, kShotRise, 0}, a == 2 ? 0 : 180);
   }
   if (isCrab()) {
     setYaw(180);
     if (a == 1 || a == 2) a = drawCode();
     setCrabDrift();
   }
-  if (strongS == Turret) spawnShot(self.position(), 180);
+  if (stats.strongS == Turret) spawnShot(self.position(), 180);
 }
 
 void Eslme::afterDamage() {
-  if (strongS > Shooter) {
+  if (stats.strongS > Shooter) {
     moveSwitch = 2;
     delta = 0;
   }
@@ -167,9 +159,9 @@ void Eslme::onSwordsman() {
     if (GameObject stone = world().find(en::kFairyStone)) stone.setPosition(kFairyStonePlace);
     world().destroy(gameObject());
   }
-  if (strongS >= Rusher) {
+  if (stats.strongS >= Rusher) {
     moveSwitch = 0;
-    span = spanBox;
+    stats.span = stats.spanBox;
   }
 }
 

@@ -6,21 +6,21 @@
 
 namespace kelso {
 
-class Eslme : public EnemyBase {
+// A row of the slimes' area table.
+struct EslmeStats {
+  int ehp = 2;
+  float Espd = 0.03f;
+  float EspdR = 0.03f;
+  float span = 3;
+  float spanR = 0.25f;
+  float spanBox = 3;
+  int strongS = 0;  // Eslme::Kind
+  int cnt = 40;
+};
+
+class Eslme : public TabledEnemy<EslmeStats> {
  public:
   enum Kind { Plain = 0, Burst = 1, Turret = 2, Shooter = 3, Rusher = 4, BombRusher = 5 };
-
-  // The values an area table sets.
-  struct Stats {
-    int ehp = 2;
-    float Espd = 0.03f;
-    float EspdR = 0.03f;
-    float span = 3;
-    float spanR = 0.25f;
-    float spanBox = 3;
-    int strongS = Plain;
-    int cnt = 40;
-  };
 
   void start() override;
   void fixedUpdate() override;
@@ -35,14 +35,10 @@ class Eslme : public EnemyBase {
   bool isCrab() const;
   void setCrabDrift();
 
-  float EspdR = 0.03f;
-  float spanR = 0.25f;
-  float spanBox = 3;
   float kaniX = 0;
   float kaniSpdX = 0.09f;
   float kaniSpdZ = 0.03f;
   int moveSwitch = 0;
-  int cnt = 40;
 };
 
 }  // namespace kelso

@@ -37,34 +37,25 @@ constexpr float kRockAhead = 1.5f;
 void Etonbo::start() {
   scatterTimer();
   a = drawCode();
-  const Stats s = settleIn<Stats>(kRows);
-  ehp = s.ehp;
-  span = s.span;
-  spanR = s.spanR;
-  Espd = s.Espd;
-  EspdR = s.EspdR;
-  strongS = s.strongS;
-  tamaX = s.tamaX;
-  tamaY = s.tamaY;
-  tamaZ = s.tamaZ;
+  settleIn(kRows);
   takeHeading();
 }
 
 void Etonbo::fixedUpdate() {
-  moveForward(doPat == 0 ? Espd : EspdR);
+  moveForward(doPat == 0 ? stats.Espd : stats.EspdR);
   if (!wanderTimerFires()) return;
   a = drawCode();
   doPat = world().random().range(0, 2);
-  if (doPat == 1) delta = spanR;
+  if (doPat == 1) delta = stats.spanR;
   takeHeading();
   const Vec3 at = gameObject().position();
   const Vec3 dir = enemy::headingDirection(a);
-  if (strongS == Spray) {
+  if (stats.strongS == Spray) {
     randou = world().random().range(0, 360);
     // The offset ahead is along z by tamaZ or along x by tamaX, whichever axis the heading takes.
-    const Vec3 ahead{dir.x * tamaX, 0, dir.z * tamaZ};
-    spawnShot(at + Vec3{0, tamaY, 0} + ahead, static_cast<float>(randou));
-  } else if (strongS == Rock && EtamaObj) {
+    const Vec3 ahead{dir.x * stats.tamaX, 0, dir.z * stats.tamaZ};
+    spawnShot(at + Vec3{0, stats.tamaY, 0} + ahead, static_cast<float>(randou));
+  } else if (stats.strongS == Rock && EtamaObj) {
     GameObject rock = world().spawn(EtamaObj, at + dir * kRockAhead, Quat::yaw(enemy::headingYaw(a)));
     rock.setName(names::kRockPr);
   }

@@ -6,34 +6,32 @@
 
 namespace kelso {
 
-class Etonbo : public EnemyBase {
+// A row of the dragonflies' area table.
+struct EtonboStats {
+  int ehp = 5;
+  float span = 3;
+  float spanR = 1.5f;
+  float Espd = 0.03f;
+  float EspdR = 0.09f;
+  int strongS = 0;  // Etonbo::Kind
+  float tamaX = 0, tamaY = 0, tamaZ = 0;
+};
+
+class Etonbo : public TabledEnemy<EtonboStats> {
  public:
   enum Kind { Plain = 0, Spray = 2, Rock = 3 };
-  struct Stats {
-    int ehp = 5;
-    float span = 3;
-    float spanR = 1.5f;
-    float Espd = 0.03f;
-    float EspdR = 0.09f;
-    int strongS = Plain;
-    float tamaX = 0, tamaY = 0, tamaZ = 0;
-  };
-
   void start() override;
   void fixedUpdate() override;
 
   int gait() const { return doPat; }
-  float dashSpeed() const { return EspdR; }
-  float dashHeadStart() const { return spanR; }
+  float dashSpeed() const { return stats.EspdR; }
+  float dashHeadStart() const { return stats.spanR; }
   static void registerClass(ClassRegistry& reg);
 
  private:
   bool ignores(Weapon w) override;
 
-  float spanR = 1.5f;
-  float EspdR = 0.09f;
   int doPat = 0;
-  float tamaX = 0, tamaY = 0, tamaZ = 0;
   int randou = 0;
 };
 

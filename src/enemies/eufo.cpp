@@ -52,14 +52,7 @@ void Eufo::start() {
   OBJninja = world().find(names::kSwordsman);
   scatterTimer();
   rigidy = gameObject().rigidBody();
-  const Stats s = settleIn<Stats>(kRows);
-  maai = s.maai;
-  span = s.span;
-  Espd = s.Espd;
-  ehp = s.ehp;
-  Wtime = s.Wtime;
-  flyFLG = s.flyFLG;
-  strongS = s.strongS;
+  settleIn(kRows);
   if (ReciveAria == kLockArea) {
     place(world(), enemy_names::kLockInA, kLockAShut);
     place(world(), enemy_names::kLockInB, kLockBShut);
@@ -73,23 +66,23 @@ bool Eufo::hanging() const {
 
 void Eufo::fixedUpdate() {
   delta += step();
-  if (delta <= span || !rigidy) return;
+  if (delta <= stats.span || !rigidy) return;
   if (!rigidy->kinematic()) rigidy->setKinematic(true);
-  if (delta <= span + Wtime) return;
+  if (delta <= stats.span + stats.Wtime) return;
   rigidy->setKinematic(false);
   Random& rnd = world().random();
-  dirX = rnd.range(-maai, maai);
-  dirZ = rnd.range(-maai, maai);
+  dirX = rnd.range(-stats.maai, stats.maai);
+  dirZ = rnd.range(-stats.maai, stats.maai);
   const Vec3 p = swordsmanPosition();
   tmpB = {p.x + static_cast<float>(dirX), p.y, p.z + static_cast<float>(dirZ)};
   if (tmpB != gameObject().position()) gameObject().lookAt(tmpB);
-  rigidy->addForce(gameObject().forward() * Espd, ForceMode::Impulse);
+  rigidy->addForce(gameObject().forward() * stats.Espd, ForceMode::Impulse);
   delta = 0;
 }
 
 bool Eufo::ignores(Weapon w) {
-  if (w == Weapon::Bomb) return flyFLG == 2;
-  if (w != Weapon::Sword || strongS != Coffin) return false;
+  if (w == Weapon::Bomb) return stats.flyFLG == 2;
+  if (w != Weapon::Sword || stats.strongS != Coffin) return false;
   const float theta = swordsmanYaw();
   const float psi = gameObject().yaw();
   const bool headOn = (within(160, theta, 200) && psi < 60) || (theta <= 60 && between(160, psi, 200)) ||

@@ -6,41 +6,39 @@
 
 namespace kelso {
 
-class Eufo : public EnemyBase {
+// A row of the flyers' area table.
+struct EufoStats {
+  int maai = 5;
+  float span = 3;
+  float Espd = 12;
+  int ehp = 5;
+  float Wtime = 1.5f;
+  int flyFLG = 0;
+  int strongS = 0;  // Eufo::Kind
+};
+
+class Eufo : public TabledEnemy<EufoStats> {
  public:
   enum Kind { Plain = 0, Coffin = 2 };
-  struct Stats {
-    int maai = 5;
-    float span = 3;
-    float Espd = 12;
-    int ehp = 5;
-    float Wtime = 1.5f;
-    int flyFLG = 0;
-    int strongS = Plain;
-  };
-
   SoundClip sound1;  // the clang of a blocked sword wave
 
   void start() override;
   void fixedUpdate() override;
 
-  bool flying() const { return flyFLG == 2; }
+  bool flying() const { return stats.flyFLG == 2; }
   bool hanging() const;
-  float hoverTime() const { return Wtime; }
-  int scatter() const { return maai; }
+  float hoverTime() const { return stats.Wtime; }
+  int scatter() const { return stats.maai; }
   Vec3 aimPoint() const { return tmpB; }
   static void registerClass(ClassRegistry& reg);
 
  private:
   bool ignores(Weapon w) override;
   void die(Weapon w) override;
-  void onWall() override { delta = span; }
+  void onWall() override { delta = stats.span; }
 
-  float Wtime = 1.5f;
-  int maai = 5;
   int dirX = 0, dirZ = 0;
   Vec3 tmpB;
-  int flyFLG = 0;
   RigidBody* rigidy = nullptr;
 };
 

@@ -10,9 +10,9 @@ using Stats = Evazz::Stats;
 using Row = enemy::AreaRow<Stats>;
 
 constexpr Row kRows[] = {
-    {5, nullptr, {1, 0.01f, 0.05f, 8}},
-    {14, nullptr, {22, 0.08f, 0.15f, 8}},
-    {16, nullptr, {22, 0.08f, 0.15f, 8}},
+    {5, nullptr, {.ehp = 1, .minSpd = 0.01f, .maxSpd = 0.05f, .patRange = 8}},
+    {14, nullptr, {.ehp = 22, .minSpd = 0.08f, .maxSpd = 0.15f, .patRange = 8}},
+    {16, nullptr, {.ehp = 22, .minSpd = 0.08f, .maxSpd = 0.15f, .patRange = 8}},
 };
 
 // Own-axis moves of the eight-way codes, as signs of (spdX, spdZ).
@@ -32,11 +32,7 @@ constexpr float kLegRestart = 2;
 
 void Evazz::start() {
   OBJninja = world().find(names::kSwordsman);
-  const Stats s = settleIn<Stats>(kRows);
-  ehp = s.ehp;
-  minSpd = s.minSpd;
-  maxSpd = s.maxSpd;
-  patRange = s.patRange;
+  settleIn(kRows);
   delta = 0;
   afterStartUp();
 }
@@ -51,9 +47,9 @@ void Evazz::fixedUpdate() {
   if (kLegOpen < delta && delta < kLegClose) {
     delta = 0;
     Random& rnd = world().random();
-    doPat = rnd.range(0, patRange);
-    spdX = rnd.rangeF(minSpd, maxSpd);
-    spdZ = rnd.rangeF(minSpd, maxSpd);
+    doPat = rnd.range(0, stats.patRange);
+    spdX = rnd.rangeF(stats.minSpd, stats.maxSpd);
+    spdZ = rnd.rangeF(stats.minSpd, stats.maxSpd);
   }
   moveByCode();
   if (doPat >= kMoveCodes) {

@@ -6,23 +6,24 @@
 
 namespace kelso {
 
-class Evazz : public EnemyBase {
- public:
-  struct Stats {
-    int ehp = 5;
-    float minSpd = 0.1f;
-    float maxSpd = 0.17f;
-    int patRange = 8;
-  };
+// A row of the floating figures' area table.
+struct EvazzStats {
+  int ehp = 5;
+  float minSpd = 0.1f;
+  float maxSpd = 0.17f;
+  int patRange = 8;
+};
 
+class Evazz : public TabledEnemy<EvazzStats> {
+ public:
   void start() override;
   void fixedUpdate() override;
 
   int moveCode() const { return doPat; }
   float legSpeedX() const { return spdX; }
   float legSpeedZ() const { return spdZ; }
-  float minLegSpeed() const { return minSpd; }
-  float maxLegSpeed() const { return maxSpd; }
+  float minLegSpeed() const { return stats.minSpd; }
+  float maxLegSpeed() const { return stats.maxSpd; }
   static void registerClass(ClassRegistry& reg);
 
  protected:
@@ -35,9 +36,7 @@ class Evazz : public EnemyBase {
 
   float maxehp = 20;
   int doPat = 0;
-  int patRange = 8;
   float spdX = 0.1f, spdZ = 0.1f;
-  float minSpd = 0.1f, maxSpd = 0.17f;
   Vec3 tmpB;
 
  private:

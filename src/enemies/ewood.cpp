@@ -42,12 +42,7 @@ void Ewood::start() {
   OBJninja = world().find(names::kSwordsman);
   scatterTimer();
   drawDirection();
-  const Stats s = settleIn<Stats>(kRows);
-  ehp = s.ehp;
-  Espd = s.Espd;
-  EspdR = s.EspdR;
-  ranger = s.ranger;
-  strongS = s.strongS;
+  settleIn(kRows);
 }
 
 void Ewood::shootToward(float yaw) {
@@ -58,20 +53,20 @@ void Ewood::shootToward(float yaw) {
 void Ewood::fixedUpdate() {
   GameObject self = gameObject();
   if (maai == 0) {
-    moveForward(EspdR);
+    moveForward(stats.EspdR);
     if (wanderTimerFires()) {
       drawDirection();
-      if (strongS == Shooter) shootToward(enemy::headingYaw(a));
+      if (stats.strongS == Shooter) shootToward(enemy::headingYaw(a));
     }
   }
-  const bool inLine = lineUpCharge(static_cast<float>(ranger), Espd, [this](int code) {
+  const bool inLine = lineUpCharge(static_cast<float>(stats.ranger), stats.Espd, [this](int code) {
     a = code;
     takeHeading();
   });
   maai = inLine ? 2 : 0;
-  if (strongS == Shooter && maai == 2) {
+  if (stats.strongS == Shooter && maai == 2) {
     delta += step();
-    if (delta > span) {
+    if (delta > period()) {
       delta = 0;
       const float psi = self.yaw();
       if (between(160, psi, 200))
@@ -87,7 +82,7 @@ void Ewood::fixedUpdate() {
 }
 
 bool Ewood::ignores(Weapon w) {
-  if (w != Weapon::Sword || strongS != Shielded) return false;
+  if (w != Weapon::Sword || stats.strongS != Shielded) return false;
   const float theta = swordsmanYaw();
   const bool faceToFace = (a == 2 && within(160, theta, 200)) || (a == 1 && theta <= 60) || (a == 4 && within(70, theta, 110)) ||
                           (a == 3 && within(250, theta, 290));

@@ -6,25 +6,26 @@
 
 namespace kelso {
 
-class Ewood : public EnemyBase {
+// A row of the chargers' area table.
+struct EwoodStats {
+  int ehp = 5;
+  float Espd = 0.08f;
+  float EspdR = 0;
+  int ranger = 2;
+  int strongS = 0;  // Ewood::Kind
+};
+
+class Ewood : public TabledEnemy<EwoodStats> {
  public:
   enum Kind { Plain = 0, Shielded = 2, Shooter = 3 };
-  struct Stats {
-    int ehp = 5;
-    float Espd = 0.08f;
-    float EspdR = 0;
-    int ranger = 2;
-    int strongS = Plain;
-  };
-
   SoundClip sound1;  // the clang of a blocked sword wave
 
   void start() override;
   void fixedUpdate() override;
 
   bool inLine() const { return maai == 2; }
-  int lineHalfWidth() const { return ranger; }
-  float ambleSpeed() const { return EspdR; }
+  int lineHalfWidth() const { return stats.ranger; }
+  float ambleSpeed() const { return stats.EspdR; }
   static void registerClass(ClassRegistry& reg);
 
  private:
@@ -32,8 +33,6 @@ class Ewood : public EnemyBase {
   void die(Weapon w) override;
   void shootToward(float yaw);
 
-  float EspdR = 0;
-  int ranger = 2;
   int maai = 0;
 };
 

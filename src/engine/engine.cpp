@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/ads/offline_ads.h"
 #include "engine/object_index.h"
@@ -324,6 +325,8 @@ void Engine::dispatch(const std::vector<ContactEvent>& events) {
 void Engine::simulateContact(GameObject a, GameObject b, bool trigger) {
   if (!a.alive() || !b.alive()) return;
   runStartups();
+  // In the order the physics reports a pair: the object made first is told first.
+  if (b.serial() < a.serial()) std::swap(a, b);
   dispatch({ContactEvent{a, b, trigger, true}});
 }
 
@@ -397,7 +400,13 @@ void Engine::processRemovals() {
   if (!doomed.empty()) order.erase(std::remove_if(order.begin(), order.end(), [](ObjectRecord* r) { return !r->live; }), order.end());
 }
 
+const SceneBlock* Engine::sceneBlock(const std::string& key) const {
+  auto it = blocks_.find(key);
+  return it == blocks_.end() ? nullptr : it->second.get();
+}
+
 void Engine::clearScene() {
+  blocks_.clear();
   // The whole world goes: no end events for pairs that vanish with it.
   std::vector<ContactEvent> ignored;
   for (ObjectRecord* r : index_->order)

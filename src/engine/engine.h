@@ -44,7 +44,8 @@ class Engine final : public World {
   // Data. Errors throw DataError naming the file and the entry.
   void loadTemplates();                                                          // every file in dataDir/templates
   void addTemplates(const std::string& jsonText, const std::string& fileLabel);  // tests
-  // Checks the templates added since the last check (done by every scene load too).
+  // Completes (merges each over its base) and checks the templates added since the last check;
+  // every scene load does it too, and a template is spawned whole only after it.
   void checkTemplates();
   void loadSceneNow(const std::string& name);                                                                   // dataDir/scenes/NAME.json
   void loadSceneText(const std::string& jsonText, const std::string& name, const std::string& fileLabel = "");  // tests
@@ -79,7 +80,8 @@ class Engine final : public World {
   bool callHandlerOn(GameObject target, const std::string& handler);
   // Texts shown to the player that load after this are in `lang` (the window's language switch).
   void setLanguage(Language lang) { language_ = lang; }
-  // A solid contact or trigger entry between two objects, both sides' handlers, at once.
+  // A solid contact or trigger entry between two objects, both sides' handlers, at once, the
+  // object made first told first, as for a pair the physics reports.
   void simulateContact(GameObject a, GameObject b, bool trigger);
   double time() const { return time_; }
   uint64_t frameCount() const { return frames_; }
@@ -100,6 +102,7 @@ class Engine final : public World {
   void loadScene(const std::string& name) override;
   const std::string& sceneName() const override { return sceneName_; }
   bool callHandler(const std::string& handler) override;
+  const SceneBlock* sceneBlock(const std::string& key) const override;
   void log(const std::string& line) override;
   float deltaTime() const override { return dt_; }
   float fixedDeltaTime() const override { return kFixedStep; }
@@ -149,6 +152,7 @@ class Engine final : public World {
   std::unique_ptr<Pending> pending_;
   std::map<std::string, std::unique_ptr<TemplateData>> templates_;
   std::vector<TemplateData*> checkTemplates_;
+  std::map<std::string, std::unique_ptr<SceneBlock>> blocks_;  // the scene file's blocks, by key
   std::vector<std::unique_ptr<ObjectRecord>> pool_;
   std::vector<ObjectRecord*> freeList_;
   std::string sceneName_;

@@ -1,8 +1,11 @@
 #pragma once
 // Small readers shared by the scene loader and the level expander; `bad` reports a wrong entry.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +17,13 @@ namespace kelso::jsonread {
 using nlohmann::json;
 using Bad = std::function<void(const std::string&)>;
 
+// A number that stays finite as a float; 1e300 would put infinities into the physics.
+inline bool finiteNumber(const json& j) {
+  return j.is_number() && std::isfinite(j.get<float>());
+}
+
 inline Vec3 readVec3(const json& j, const Bad& bad) {
-  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+  if (!j.is_array() || j.size() != 3 || !finiteNumber(j[0]) || !finiteNumber(j[1]) || !finiteNumber(j[2]))
     bad("expected [x, y, z], found " + j.dump());
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
@@ -23,7 +31,7 @@ inline Vec3 readVec3(const json& j, const Bad& bad) {
 inline Color readColor(const json& j, const Bad& bad) {
   if (!j.is_array() || (j.size() != 3 && j.size() != 4)) bad("expected [r, g, b] or [r, g, b, a], found " + j.dump());
   for (const json& c : j)
-    if (!c.is_number()) bad("colour parts must be numbers, found " + j.dump());
+    if (!finiteNumber(c)) bad("colour parts must be numbers, found " + j.dump());
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
 }
 
@@ -38,6 +46,15 @@ T get(const json& j, const char* key, T def, const Bad& bad) {
   auto it = j.find(key);
   if (it == j.end()) return def;
   try {
+    // Numbers must fit the kind read: 1e300 is no float and 1e20 no int (the cast would be
+    // undefined).
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!finiteNumber(*it)) throw json::type_error::create(302, "not a finite number", nullptr);
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      if (!it->is_number_integer() || it->get<double>() < static_cast<double>(std::numeric_limits<T>::min()) ||
+          it->get<double>() > static_cast<double>(std::numeric_limits<T>::max()))
+        throw json::type_error::create(302, "not a whole number in range", nullptr);
+    }
     return it->get<T>();
   } catch (const json::exception&) {
     bad(std::string("entry \"") + key + "\" has the wrong kind of value: " + it->dump());

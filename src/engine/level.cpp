@@ -122,7 +122,7 @@ void Expander::readSides(Room& r, const json& j, const Bad& bad) {
   } else if (d.is_object()) {
     for (auto it = d.begin(); it != d.end(); ++it) {
       if (it.key().size() != 1) bad("\"doors\" keys are single sides (n, s, e, w), not \"" + it.key() + "\"");
-      if (!it.value().is_number()) bad("door offset of side '" + it.key() + "' must be a number, found " + it.value().dump());
+      if (!finiteNumber(it.value())) bad("door offset of side '" + it.key() + "' must be a number, found " + it.value().dump());
       take(it.key()[0], "door");
       r.doorAt[it.key()[0]] = it.value().get<float>();
     }

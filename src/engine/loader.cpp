@@ -5,14 +5,16 @@
 #include "engine/json_read.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/engine.h"
+#include "engine/json_text.h"
 #include "engine/object_index.h"
+#include "engine/prefs/durable_file.h"
+#include "engine/template_base.h"
 #include "engine/template_data.h"
 
 namespace kelso {
@@ -50,64 +52,97 @@ namespace {
 class JsonField final : public FieldSource {
  public:
   using Lookup = std::function<GameObject(const std::string&)>;
-  JsonField(const json& v, std::string path, Engine& e, const Lookup& lookup) : v_(v), path_(std::move(path)), e_(e), lookup_(lookup) {}
+  // A field's value: its messages are prefixed with the field's place by the loader.
+  JsonField(const json& v, std::string path, Engine& e, const Lookup& lookup) : v_(v), path_(std::move(path)), e_(&e), lookup_(&lookup) {}
+  // A scene block's value: it names its own place in every message, and holds no templates or
+  // objects.
+  JsonField(const json& v, std::string path) : v_(v), path_(std::move(path)), namesItself_(true) {}
 
   int asInt() const override {
-    if (v_.is_number_integer()) return v_.get<int>();
+    if (v_.is_number_integer() && v_.get<double>() >= INT_MIN && v_.get<double>() <= INT_MAX) return v_.get<int>();
     if (v_.is_number_float()) {
       double d = v_.get<double>();
       if (std::floor(d) == d && std::fabs(d) < 2e9) return static_cast<int>(d);
     }
-    throw DataError("expected a whole number, found " + v_.dump());
+    error("expected a whole number, found " + v_.dump());
   }
   float asFloat() const override {
-    if (!v_.is_number()) throw DataError("expected a number, found " + v_.dump());
+    if (!v_.is_number() || !std::isfinite(v_.get<float>())) error("expected a number, found " + v_.dump());
     return v_.get<float>();
   }
   bool asBool() const override {
-    if (!v_.is_boolean()) throw DataError("expected true or false, found " + v_.dump());
+    if (!v_.is_boolean()) error("expected true or false, found " + v_.dump());
     return v_.get<bool>();
   }
   std::string asString() const override { return str("a text"); }
   TemplateRef asTemplate() const override {
     if (v_.is_null()) return {};
     std::string name = str("a template name");
-    TemplateRef t = e_.templateNamed(name);
-    if (!t) throw DataError("unknown template " + inQuotes(name));
+    if (!e_) error("no template can be named here");
+    TemplateRef t = e_->templateNamed(name);
+    if (!t) error("unknown template " + inQuotes(name));
     return t;
   }
   GameObject asObject() const override {
     if (v_.is_null()) return {};
     std::string name = str("an object name");
-    GameObject o = lookup_(name);
-    if (!o.alive()) throw DataError("unknown object " + inQuotes(name));
+    if (!lookup_) error("no object can be named here");
+    GameObject o = (*lookup_)(name);
+    if (!o.alive()) error("unknown object " + inQuotes(name));
     return o;
   }
   Sprite asSprite() const override { return {str("a sprite id")}; }
   Material asMaterial() const override { return {str("a material id")}; }
   SoundClip asClip() const override { return {str("a sound clip id")}; }
   size_t size() const override {
-    if (!v_.is_array()) throw DataError("expected a list, found " + v_.dump());
+    if (!v_.is_array()) error("expected a list, found " + v_.dump());
     return v_.size();
   }
   const FieldSource& at(size_t i) const override {
+    if (i >= size()) error("has no entry " + std::to_string(i));
     while (items_.size() <= i) {
       size_t k = items_.size();
-      items_.push_back(std::make_unique<JsonField>(v_.at(k), path_ + "[" + std::to_string(k) + "]", e_, lookup_));
+      items_.push_back(child(v_.at(k), path_ + "[" + std::to_string(k) + "]"));
     }
     return *items_[i];
   }
+  bool isNull() const override { return v_.is_null(); }
+  bool has(const std::string& key) const override { return v_.is_object() && v_.contains(key); }
+  const FieldSource& get(const std::string& key) const override {
+    if (!v_.is_object()) error("expected an object, found " + v_.dump());
+    if (!v_.contains(key)) error("needs an entry " + inQuotes(key));
+    auto it = members_.find(key);
+    if (it == members_.end()) it = members_.emplace(key, child(v_.at(key), path_ + ": " + key)).first;
+    return *it->second;
+  }
+  std::vector<std::string> keys() const override {
+    if (!v_.is_object()) error("expected an object, found " + v_.dump());
+    std::vector<std::string> out;
+    for (auto it = v_.begin(); it != v_.end(); ++it) out.push_back(it.key());
+    return out;
+  }
+  const std::string& path() const override { return path_; }
 
  private:
+  [[noreturn]] void error(const std::string& what) const {
+    if (namesItself_) fail(what);
+    throw DataError(what);
+  }
+  std::unique_ptr<JsonField> child(const json& v, std::string path) const {
+    if (namesItself_) return std::make_unique<JsonField>(v, std::move(path));
+    return std::make_unique<JsonField>(v, std::move(path), *e_, *lookup_);
+  }
   std::string str(const char* what) const {
-    if (!v_.is_string()) throw DataError(std::string("expected ") + what + ", found " + v_.dump());
+    if (!v_.is_string()) error(std::string("expected ") + what + ", found " + v_.dump());
     return v_.get<std::string>();
   }
   const json& v_;
   std::string path_;
-  Engine& e_;
-  const Lookup& lookup_;
+  Engine* e_ = nullptr;
+  const Lookup* lookup_ = nullptr;
+  bool namesItself_ = false;
   mutable std::vector<std::unique_ptr<JsonField>> items_;
+  mutable std::map<std::string, std::unique_ptr<JsonField>> members_;
 };
 
 }  // namespace
@@ -354,7 +389,10 @@ GameObject Loader::placeTemplate(const json& j, const std::string& path, std::ve
 
 void Loader::buildScene(const json& scene) {
   auto bad = [&](const std::string& w) { fail("scene", w); };
-  checkKeys(scene, {"objects", "level", "note"}, bad);
+  if (!scene.is_object()) bad("expected an object, found " + scene.dump());
+  for (auto it = scene.begin(); it != scene.end(); ++it)
+    if (it.key() != "objects" && it.key() != "level" && it.key() != "note" && !engine.classes().findBlock(it.key()))
+      bad("unknown entry " + inQuotes(it.key()));
   std::vector<Fields> fields;
   std::vector<GameObject> made;
   if (scene.contains("level")) expandLevel(scene["level"], fields, made);
@@ -364,6 +402,38 @@ void Loader::buildScene(const json& scene) {
       buildObject(scene["objects"][i], {}, "objects[" + std::to_string(i) + "]", fields, made);
   }
   applyFields(fields, made);
+  readBlocks(scene);
+  checkBehaviours(made);
+}
+
+void Loader::readBlocks(const json& scene) {
+  for (auto it = scene.begin(); it != scene.end(); ++it)
+    if (const SceneBlockInfo* info = engine.classes().findBlock(it.key()))
+      engine.blocks_[it.key()] = readSceneBlock(*info, it.value(), file);
+}
+
+void Loader::checkBehaviours(const std::vector<GameObject>& made) {
+  for (const GameObject& o : made) {
+    if (!o.alive()) continue;
+    for (const Behaviour* b : o.behaviours()) {
+      const ClassInfo* info = engine.classes().find(b->className());
+      if (!info || !info->checkScene) continue;
+      try {
+        info->checkScene(*b);
+      } catch (const DataError& e) {
+        throw DataError(file + ": " + e.what());
+      }
+    }
+  }
+}
+
+std::unique_ptr<SceneBlock> readSceneBlock(const SceneBlockInfo& info, const json& block, const std::string& file) {
+  JsonField src(block, info.key);
+  try {
+    return info.read(src);
+  } catch (const DataError& e) {
+    throw DataError(file + ": " + e.what());
+  }
 }
 
 GameObject Loader::buildCopy(const TemplateData& t, const Vec3& pos, const Quat& rot, const std::string* nameOverride) {
@@ -397,18 +467,16 @@ void Loader::check(const TemplateData& t) {
 
 namespace {
 std::string readFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw DataError(p.string() + ": cannot be read");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  FileRead read = readWholeFile(p);
+  if (read.status != FileRead::Status::Ok) throw DataError(p.string() + ": cannot be read (" + read.error + ")");
+  return std::move(read.bytes);
 }
 
 json parseJson(const std::string& text, const std::string& label) {
   try {
-    return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    throw DataError(label + ": not valid JSON: " + e.what());
+    return parseJsonText(text, /*comments=*/true);
+  } catch (const JsonTextError& e) {
+    throw DataError(label + ": " + e.what());
   }
 }
 }  // namespace
@@ -435,12 +503,14 @@ void Engine::addTemplates(const std::string& jsonText, const std::string& fileLa
 }
 
 void Engine::checkTemplates() {
-  // Templates may name each other, so they are checked once all files are in.
+  // Templates may name each other and extend each other, so they are completed and checked once
+  // all files are in.
   std::vector<TemplateData*> todo;
   todo.swap(checkTemplates_);
+  resolveTemplateBases(templates_, todo);
   for (TemplateData* t : todo) {
     Loader loader{*this, t->file};
-    loader.check(*t);
+    withJsonErrors<DataError>(t->file + ": template \"" + t->name + "\": ", [&] { loader.check(*t); });
   }
 }
 
@@ -468,13 +538,13 @@ void Engine::loadSceneText(const std::string& jsonText, const std::string& name,
   clearScene();
   sceneName_ = name;
   Loader loader{*this, label};
-  loader.buildScene(doc);
+  withJsonErrors<DataError>(label + ": ", [&] { loader.buildScene(doc); });
   flushBodies();
 }
 
 GameObject Engine::instantiate(const TemplateData& t, const Vec3& pos, const Quat& rot) {
   Loader loader{*this, t.file};
-  GameObject o = loader.buildCopy(t, pos, rot);
+  GameObject o = withJsonErrors<DataError>(t.file + ": template \"" + t.name + "\": ", [&] { return loader.buildCopy(t, pos, rot); });
   flushBodies();
   return o;
 }

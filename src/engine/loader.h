@@ -1,10 +1,12 @@
 #pragma once
 // Builds objects from scene and template descriptions.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/behaviour.h"
 #include "platform/object.h"
 
 namespace kelso {
@@ -30,7 +32,13 @@ struct Loader {
   GameObject placeTemplate(const nlohmann::json& j, const std::string& path, std::vector<Fields>& fields, std::vector<GameObject>& made);
   void applyFields(const std::vector<Fields>& fields, const std::vector<GameObject>& made);
   void expandLevel(const nlohmann::json& level, std::vector<Fields>& fields, std::vector<GameObject>& made);
+  void readBlocks(const nlohmann::json& scene);
+  void checkBehaviours(const std::vector<GameObject>& made);
   [[noreturn]] void fail(const std::string& path, const std::string& what) const;
 };
+
+// Reads one block of a scene file with its registered reader; messages name `file` and the
+// entry. The loader uses it for every block; tests read the data files' blocks with it.
+std::unique_ptr<SceneBlock> readSceneBlock(const SceneBlockInfo& info, const nlohmann::json& block, const std::string& file);
 
 }  // namespace kelso

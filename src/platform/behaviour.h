@@ -61,10 +61,37 @@ class FieldSource {
   virtual SoundClip asClip() const = 0;
   virtual size_t size() const = 0;  // of a list; throws if not a list
   virtual const FieldSource& at(size_t i) const = 0;
+  // An object's entries, for the blocks of a scene: a missing key or a value that is not an
+  // object throws.
+  virtual bool isNull() const = 0;
+  virtual bool has(const std::string& key) const = 0;
+  virtual const FieldSource& get(const std::string& key) const = 0;
+  virtual std::vector<std::string> keys() const = 0;
+  // Where the value stands in its file ("area: rooms[3]: cell"), for messages.
+  virtual const std::string& path() const = 0;
+  [[noreturn]] void fail(const std::string& what) const;
 };
 
 struct DataError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+inline void FieldSource::fail(const std::string& what) const {
+  throw DataError(path() + ": " + what);
+}
+
+// The data of a top-level block of a scene file beyond its objects (a field's rules, say), read
+// once per scene load by the reader registered for its key.
+class SceneBlock {
+ public:
+  virtual ~SceneBlock() = default;
+};
+
+struct SceneBlockInfo {
+  std::string key;
+  // Reads and checks the raw block; throws DataError (FieldSource::fail names the entry) to
+  // stop the load.
+  std::function<std::unique_ptr<SceneBlock>(const FieldSource&)> read;
 };
 
 namespace detail {
@@ -113,6 +140,9 @@ struct ClassInfo {
   std::map<std::string, std::function<void(Behaviour&)>> handlers;
   // Creation order among start-ups of one batch: lower first (the swordsman goes first).
   int startOrder = 0;
+  // Run on every behaviour of the class once a scene file is built, fields and blocks in; throws
+  // DataError to stop the load (a setting that only makes sense against the scene's blocks).
+  std::function<void(const Behaviour&)> checkScene;
 };
 
 template <class T>
@@ -130,6 +160,12 @@ class ClassBuilder {
   ClassBuilder& handler(const std::string& name, void (C::*fn)()) {
     static_assert(std::is_base_of_v<C, T>);
     info_.handlers[name] = [fn](Behaviour& b) { (static_cast<T&>(b).*fn)(); };
+    return *this;
+  }
+  template <class C>
+  ClassBuilder& checkScene(void (C::*fn)() const) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.checkScene = [fn](const Behaviour& b) { (static_cast<const T&>(b).*fn)(); };
     return *this;
   }
   ClassBuilder& startFirst() {
@@ -156,8 +192,17 @@ class ClassRegistry {
   }
   const std::map<std::string, ClassInfo>& all() const { return classes_; }
 
+  void addBlock(const std::string& key, std::function<std::unique_ptr<SceneBlock>(const FieldSource&)> read) {
+    blocks_[key] = {key, std::move(read)};
+  }
+  const SceneBlockInfo* findBlock(const std::string& key) const {
+    auto it = blocks_.find(key);
+    return it == blocks_.end() ? nullptr : &it->second;
+  }
+
  private:
   std::map<std::string, ClassInfo> classes_;
+  std::map<std::string, SceneBlockInfo> blocks_;
 };
 
 }  // namespace kelso

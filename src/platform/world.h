@@ -11,6 +11,8 @@
 
 namespace kelso {
 
+class SceneBlock;
+
 class World {
  public:
   virtual ~World() = default;
@@ -29,6 +31,9 @@ class World {
   // Loads the scene at the end of the frame.
   virtual void loadScene(const std::string& name) = 0;
   virtual const std::string& sceneName() const = 0;
+  // The scene file's block under `key` as its registered reader made it, or null when the scene
+  // has none.
+  virtual const SceneBlock* sceneBlock(const std::string& key) const = 0;
   // Runs a public handler by name on the first behaviour that has it; false if none has.
   virtual bool callHandler(const std::string& handler) = 0;
 

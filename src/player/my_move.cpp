@@ -4,6 +4,7 @@
 
 #include "state/names.h"
 #include "state/saved_record.h"
+#include "town/register_town.h"
 
 namespace kelso {
 
@@ -55,6 +56,7 @@ GameObject MyMove::Need(const std::string& name) {
 void MyMove::registerClass(ClassRegistry& reg) {
   auto cls = reg.add<MyMove>("MyMove");
   registerMovementHandlers(cls);
+  registerActionButtons(cls);
   cls.startFirst()
       .field("pubMoney", &MyMove::pubMoney)
       .field("Graviga", &MyMove::Graviga)

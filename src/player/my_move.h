@@ -142,8 +142,26 @@ class MyMove : public Behaviour {
   void RestoreScene();
   // Scales the HUD widgets to zero and blanks the status text (ending and game-over areas).
   void HideHud();
-  // Moves the swordsman (and any extra object) by the entry code, consuming a known code.
+  // The area's enemy strength and coin value, when its scene gives them (area/arrival.cpp).
+  void TakeAreaStrength();
+  // Moves the swordsman (and any extra object) by the entry code, consuming a known code
+  // (area/arrival.cpp).
   void PlaceByEntryCode();
+
+  // --- Action buttons (town/action_buttons.cpp): "BT0" buys, "BT1" to "BT5" start services.
+  void PushB0();
+  void PushB1();
+  void PushB2();
+  void PushB3();
+  void PushB4();
+  void PushB5();
+  // The advertisements the buttons show; each shows nothing when none is loaded.
+  void ShowInterstitial();
+  void ShowRewardedVideo();
+  // Puts "bonusObj" where he stands, so that its touch pays the bonus code.
+  void BonusOntoMe();
+  // The dialogue line "serif".
+  void WriteSerif(const std::string& text);
 
   // --- Advertising.
   void RequestInterstitial();

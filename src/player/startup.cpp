@@ -1,26 +1,11 @@
 // The swordsman's start-up in every scene that holds him: advertisements, the area's strength,
 // the HUD, the scene matched to the progress record, the buttons, the ending and game-over
 // areas, and the entry placement.
-#include <algorithm>
-#include <iterator>
-
-#include "player/entry_table.h"
 #include "player/my_move.h"
 #include "state/names.h"
 
 namespace kelso {
 namespace {
-
-struct AreaStrength {
-  int area;
-  int estr;
-  int eMoney;
-};
-// Areas not listed (3 holds no enemies; 17 and 18) keep the field's initial values.
-constexpr AreaStrength kAreaStrength[] = {
-    {1, 1, 50},   {2, 1, 60},   {4, 1, 70},   {5, 1, 80},   {6, 1, 90},   {7, 1, 100},  {8, 1, 110},  {9, 1, 120},
-    {10, 1, 130}, {11, 2, 140}, {12, 3, 150}, {13, 4, 160}, {14, 4, 170}, {15, 4, 180}, {16, 5, 200},
-};
 
 // Where the game-over scene lays the swordsman down, turned to face +x.
 constexpr Vec3 kGameOverPosition{58.2f, 0.51f, 36.8f};
@@ -64,12 +49,8 @@ void MyMove::start() {
   }
   rewardBasedVideo->load(adRequest, adUnitIdMov);
 
-  // 2. The area's enemy strength and coin value.
-  auto strength = std::find_if(std::begin(kAreaStrength), std::end(kAreaStrength), [](const AreaStrength& a) { return a.area == Aria; });
-  if (strength != std::end(kAreaStrength)) {
-    Estr = strength->estr;
-    eMoney = strength->eMoney;
-  }
+  // 2.
+  TakeAreaStrength();
 
   // 3, 4.
   pubMoney = Money;
@@ -146,15 +127,6 @@ void MyMove::HideHud() {
   for (int i = 0; i < names::kItemPanelCount; ++i) Need(names::itemPanel(i)).setLocalScale(Vec3::zero());
   for (const char* name : {names::kMessagePanel, names::kSwordButton, names::kMagicButton, names::kRoadTestButton})
     Need(name).setLocalScale(Vec3::zero());
-}
-
-void MyMove::PlaceByEntryCode() {
-  const EntryRow* entry = entryRow(AriaMove);
-  // An unknown code (444 after a death) leaves him where the scene put him, and stays set.
-  if (!entry) return;
-  Need(names::kSwordsman).setPosition(entry->position);
-  if (entry->extra) Need(entry->extra).setPosition(entry->extraPosition);
-  AriaMove = 0;
 }
 
 void MyMove::RequestInterstitial() {

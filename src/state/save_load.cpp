@@ -6,6 +6,8 @@
 #include "player/my_move.h"
 #include "state/names.h"
 #include "state/saved_record.h"
+#include "town/town_data.h"
+#include "town/widgets.h"
 
 namespace kelso {
 namespace {
@@ -48,6 +50,8 @@ void MyMove::SaveR() {
   } catch (const std::exception& e) {
     // The store keeps the earlier saved game; say so instead of pretending the save went through.
     world().log(std::string("SaveR: the game could not be saved (") + e.what() + ")");
+    Need(names::kMessagePanel).setLocalScale(town::kPanelShown);
+    WriteSerif(townData().saveFailed.in(world().language()));
   }
 }
 

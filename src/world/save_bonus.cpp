@@ -1,10 +1,78 @@
-// The save-point and bonus-object branches of the swordsman's contact handler.
+// The save-point and bonus-object branches of the swordsman's contact handler: the save that a
+// save point has armed, and the reward, heal, teleport or hint page that an action button has put
+// in the bonus code.
+#include <algorithm>
+#include <iterator>
+
 #include "player/my_move.h"
+#include "state/names.h"
+#include "town/action_codes.h"
+#include "town/bonus_codes.h"
+#include "town/town_data.h"
 
 namespace kelso {
+namespace {
 
-// The save and bonus payouts come with the town services.
-void MyMove::TouchSavePoint(GameObject) {}
-void MyMove::TouchBonus(GameObject) {}
+// Where the bonus object waits for the next button, off the field.
+constexpr Vec3 kBonusParking{16.7f, 2.36f, -24.78f};
+
+// The teleports: the code is also the entry code that places him in the area loaded.
+struct Teleport {
+  int code;
+  int area;
+};
+constexpr Teleport kTeleports[] = {{bonus::kTeleportToTown, 3}, {bonus::kTeleportToSummit, 15}};
+
+}  // namespace
+
+void MyMove::TouchSavePoint(GameObject) {
+  // The save point's own handler arms the save on the touch; once saved, further touches wait
+  // until he has walked out of its volume.
+  if (BTfunct != action::kSaveArmed) return;
+  BTfunct = action::kSaveDone;
+  SaveR();
+}
+
+void MyMove::TouchBonus(GameObject) {
+  world().log("bonus++");
+  MoveObject(names::kBonusObj, kBonusParking);
+  const Language lang = world().language();
+
+  for (const RewardRow& r : townData().rewards) {
+    if (std::find(r.codes.begin(), r.codes.end(), AdFlg) == r.codes.end()) continue;
+    WriteSerif(r.line.in(lang));
+    if (r.coins > 0) {
+      pubMoney += r.coins;
+      Money = pubMoney;
+      AdFlg = bonus::kNone;
+      Need(names::actionButton(r.hide)).setLocalScale(Vec3::zero());
+    }
+    if (r.heal) {
+      if (CureObj) world().spawn(CureObj, gameObject().position(), Quat::identity());
+      hp = maxhp;
+      hpIMG.setLocalScale(Vec3::one());
+      AdFlg = bonus::kNone;
+    }
+  }
+
+  auto teleport = std::find_if(std::begin(kTeleports), std::end(kTeleports), [](const Teleport& t) { return t.code == AdFlg; });
+  if (teleport != std::end(kTeleports)) {
+    AriaMove = teleport->code;
+    Aria = teleport->area;
+    world().loadScene(names::fieldScene(teleport->area));
+    AdFlg = bonus::kNone;
+    return;
+  }
+
+  // A page's next code is never a later page's, so one touch shows one page at most.
+  for (const PageRow& p : townData().pages) {
+    if (p.code != AdFlg) continue;
+    WriteSerif(p.line.in(lang));
+    AdFlg = p.adFlgAfter;
+    break;
+  }
+
+  WriteHud();
+}
 
 }  // namespace kelso

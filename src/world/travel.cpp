@@ -2,6 +2,7 @@
 // and a travel trigger sends the swordsman on by the area and the room he touches it in.
 #include <utility>
 
+#include "area/area_data.h"
 #include "player/my_move.h"
 #include "state/names.h"
 #include "world/passages.h"
@@ -29,7 +30,8 @@ void MyMove::TouchTravel(GameObject) {
   // A pending entry code means the cell fields already hold the room to decide by.
   if (AriaMove == 0) ComputeCell();
   Money = pubMoney;
-  const PassageRow* row = passageFor(Aria, {itiX, itiY, itiZ});
+  const AreaData* area = AreaData::of(world(), Aria);
+  const PassageRow* row = area ? area->passageAt({itiX, itiY, itiZ}) : nullptr;
   if (!row) {
     const std::pair<const char*, int> lines[] = {{"itiX", itiX}, {"itiY", itiY}, {"itiZ", itiZ}, {"Aria", Aria}, {"AriaMove", AriaMove}};
     for (const auto& [label, value] : lines) world().log(label + std::to_string(value));
@@ -38,7 +40,7 @@ void MyMove::TouchTravel(GameObject) {
   AriaMove = row->entryCode;
   Aria = row->next;
   if (row->marksSlot != kNoItemSlot) Item[row->marksSlot] = 2;
-  if (row->logLine) world().log(row->logLine);
+  if (!row->logLine.empty()) world().log(row->logLine);
   world().loadScene(names::fieldScene(row->next));
 }
 

@@ -94,7 +94,7 @@ TEST(StateFile, UnreadableFileIsNamed) {
     loadProgressFile("/nonexistent/state.json");
     FAIL() << "accepted";
   } catch (const StateError& e) {
-    EXPECT_EQ(std::string(e.what()), "state /nonexistent/state.json: cannot be read");
+    EXPECT_EQ(std::string(e.what()), "state /nonexistent/state.json: cannot be read (No such file or directory)");
   }
 }
 

@@ -1,10 +1,5 @@
 // Runs the built `kelso --headless` as a person or a bot would: arguments in, exit code, stdout
 // (the engine log only), stderr and the dump out.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,19 +9,13 @@
 #include <vector>
 
 #include "read_file.h"
-
-extern char** environ;
+#include "run_kelso.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
+using Result = kelso::testing::RunResult;
 using kelso::testing::readFile;
 
 void writeFile(const fs::path& p, const std::string& text) {
@@ -47,34 +36,7 @@ class Scenario : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // A fresh preference folder for each call unless one is given.
-  Result run(std::vector<std::string> args) {
-    ++runs_;
-    fs::path out = dir_ / ("out" + std::to_string(runs_)), err = dir_ / ("err" + std::to_string(runs_));
-    std::vector<std::string> argv = {KELSO_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargs;
-    for (std::string& a : argv) cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    Result r;
-    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargs.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-      ADD_FAILURE() << "cannot start " << argv[0];
-      return r;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = readFile(out);
-    r.err = readFile(err);
-    return r;
-  }
+  Result run(std::vector<std::string> args) { return kelso::testing::runKelso(std::move(args), dir_, std::to_string(++runs_)); }
 
   std::string freshPrefs() {
     fs::path p = dir_ / ("prefs" + std::to_string(++prefsDirs_));
@@ -127,11 +89,11 @@ TEST_F(Scenario, NewGameFromTheTitleEndsInTheFirstField) {
 
 TEST_F(Scenario, SameArgumentsGiveTheSameBytes) {
   fs::path dump1 = dir_ / "d1.json", dump2 = dir_ / "d2.json";
-  std::string prefs = freshPrefs();
+  // Each run in a fresh folder: the first run's day value (the daily visitor) is stored.
   auto args = [&](const fs::path& dump) {
-    return std::vector<std::string>{"--headless", "--scene", "Title",  "--script", scenario("walk.script"),
-                                    "--seed",     "9",       "--lang", "ja",       "--date",
-                                    "12-31",      "--prefs", prefs,    "--dump",   dump.string()};
+    return std::vector<std::string>{"--headless", "--scene", "Title",      "--script", scenario("walk.script"),
+                                    "--seed",     "9",       "--lang",     "ja",       "--date",
+                                    "12-31",      "--prefs", freshPrefs(), "--dump",   dump.string()};
   };
   Result a = run(args(dump1));
   Result b = run(args(dump2));

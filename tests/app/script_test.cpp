@@ -92,7 +92,7 @@ TEST(Script, UnreadableFile) {
     loadScript("/nonexistent/kelso.script");
     FAIL() << "accepted";
   } catch (const ScriptError& e) {
-    EXPECT_EQ(std::string(e.what()), "script /nonexistent/kelso.script: cannot be read");
+    EXPECT_EQ(std::string(e.what()), "script /nonexistent/kelso.script: cannot be read (No such file or directory)");
   }
 }
 

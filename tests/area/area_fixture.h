@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine holding a field scene built for the test: the swordsman as a bare object
-// that the test moves and turns, the camera, and a director whose every template slot names a
-// template of its own (tagged as the room change expects), with five audio sources.
+// that the test moves and turns, the camera, a director whose every template slot names a
+// template of its own (tagged as the room change expects), with five audio sources, and the
+// area block of the area's own field scene.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 
 #include "area/main_r.h"
 #include "area/register_area.h"
+#include "area_blocks.h"
 #include "engine/engine.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "player/my_move.h"
@@ -65,6 +67,7 @@ struct AreaTest : ::testing::Test {
   int audioSources = 5;
   std::vector<std::string> leaveEmpty;  // slot fields the scene leaves out
   nlohmann::json extraObjects = nlohmann::json::array();
+  int area_ = 0;
 
   void SetUp() override { MyMove::resetProgress(); }
 
@@ -72,6 +75,7 @@ struct AreaTest : ::testing::Test {
   // with the swordsman at `at` facing `yaw`.
   void startArea(int area, const Vec3& at, float yaw = 0) {
     MyMove::Aria = area;
+    area_ = area;
     log.clear();
     EngineConfig cfg;
     cfg.dataDir = "/nonexistent";
@@ -114,7 +118,10 @@ struct AreaTest : ::testing::Test {
         {{"name", "director"}, {"audio", audio}, {"behaviours", {{{"class", "MainR"}, {"fields", fields}}}}},
     };
     for (const auto& o : extraObjects) objects.push_back(o);
-    return {{"objects", objects}};
+    nlohmann::json scene = {{"objects", objects}};
+    // The area's own rules, as its field scene gives them.
+    if (const nlohmann::json& block = areaBlockJson(area_); !block.is_null()) scene[AreaData::kKey] = block;
+    return scene;
   }
 
   void frame() { engine->frame(1.0f / 60); }

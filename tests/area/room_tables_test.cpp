@@ -18,28 +18,32 @@ CellKey key(int area, const Cell& c) {
 TEST(AreaRoomData, EveryRowIsARoomOfTheGridListedOnce) {
   std::map<int, int> roomsPerArea;
   std::set<CellKey> seen;
-  for (const EnemyRoomRow& r : enemyRoomRows()) {
-    SCOPED_TRACE(::testing::Message() << "area " << r.area << " cell " << r.cell.x << "," << r.cell.y << "," << r.cell.z);
-    EXPECT_TRUE(inGrid(r.cell));
-    EXPECT_GE(r.count, 1);
-    EXPECT_TRUE(seen.insert(key(r.area, r.cell)).second);
-    ++roomsPerArea[r.area];
+  std::set<CellKey> placed;
+  for (int area = 1; area <= kLastFieldArea; ++area) {
+    const AreaData* data = areaData(area);
+    if (!data) continue;
+    EXPECT_EQ(data->number, area);
+    for (const EnemyRoomRow& r : data->rooms) {
+      SCOPED_TRACE(::testing::Message() << "area " << area << " cell " << r.cell.x << "," << r.cell.y << "," << r.cell.z);
+      EXPECT_TRUE(inGrid(r.cell));
+      EXPECT_GE(r.count, 1);
+      EXPECT_TRUE(seen.insert(key(area, r.cell)).second);
+      ++roomsPerArea[area];
+    }
+    for (const PlacedRow& r : data->placed) {
+      EXPECT_TRUE(inGrid(r.cell));
+      EXPECT_TRUE(placed.insert(key(area, r.cell)).second);
+    }
+    for (const ExtraPlacementRow& r : data->progress)
+      if (r.kind == ExtraPlacementRow::Kind::Townsperson) {
+        EXPECT_TRUE(inGrid(r.cell));
+      }
   }
   // The number of rooms the level data gives each area.
   const std::map<int, int> expected = {{1, 9},   {2, 7},   {4, 20},  {5, 7},   {6, 34},  {7, 20}, {8, 14}, {9, 13},
                                        {10, 11}, {11, 25}, {12, 21}, {13, 36}, {14, 18}, {15, 4}, {16, 51}};
   EXPECT_EQ(roomsPerArea, expected);
-
-  std::set<CellKey> placed;
-  for (const PlacedRow& r : placedRows()) {
-    EXPECT_TRUE(inGrid(r.cell));
-    EXPECT_TRUE(placed.insert(key(r.area, r.cell)).second);
-  }
   EXPECT_EQ(placed.size(), 32u);
-  for (const ExtraPlacementRow& r : extraPlacementRows())
-    if (r.kind == ExtraPlacementRow::Kind::Townsperson) {
-      EXPECT_TRUE(inGrid(r.cell));
-    }
 }
 
 struct RoomCase {

@@ -113,7 +113,8 @@ TEST_F(MainRStartup, DailyVisitorStandsAtTheAreasPlaceTurned90) {
 TEST_F(MainRStartup, NoVisitorCheckInOtherAreas) {
   for (int area : {0, 4, 5, 7, 10, 11, 12, 13, 14, 16, 17}) {
     SCOPED_TRACE(area);
-    startArea(area, cellCentre(areaStart(area) ? areaStart(area)->initialRoom : Cell{}));
+    const Cell room = area == 0 ? MainR::kNoGameRoom : areaStart(area) ? areaStart(area)->initialRoom : Cell{};
+    startArea(area, cellCentre(room));
     EXPECT_EQ(log, std::vector<std::string>{"ReciveAria=" + std::to_string(area)});
     EXPECT_FALSE(prefs->hasKey("SVday"));
     EXPECT_TRUE(named("hat(Clone)").empty());

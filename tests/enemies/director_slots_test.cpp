@@ -11,7 +11,9 @@
 #include <set>
 
 #include "area/main_r.h"
+#include "area_blocks.h"
 #include "enemies/enemy_common.h"
+#include "engine/template_data.h"
 #include "game/game_fixture.h"
 
 namespace kelso::testing {
@@ -65,15 +67,21 @@ json readJson(const std::string& rel) {
   return json::parse(in);
 }
 
-// Template name -> the class of its first behaviour ("" for none), over every template file.
+// Template name -> the class of its first behaviour ("" for none), over every template file, as
+// loaded: a template that extends a base has the base's behaviours unless it gives its own.
 std::map<std::string, std::string> templateClasses() {
+  std::vector<std::string> log;
+  std::unique_ptr<Engine> engine = headlessGame(log, std::make_unique<MemoryPrefStore>());
+  engine->loadTemplates();
   std::map<std::string, std::string> out;
   for (const auto& f : std::filesystem::directory_iterator(std::string(KELSO_DATA_DIR) + "/templates")) {
     const json j = readJson("templates/" + f.path().filename().string());
-    for (const json& t : j["templates"]) {
+    for (const json& raw : j["templates"]) {
+      const std::string name = raw["name"].get<std::string>();
+      const json& t = engine->templateNamed(name).data->desc;
       std::string cls;
       if (t.contains("behaviours") && !t["behaviours"].empty()) cls = t["behaviours"][0].value("class", "");
-      out[t["name"].get<std::string>()] = cls;
+      out[name] = cls;
     }
   }
   return out;
@@ -152,8 +160,8 @@ TEST_F(DirectorRooms, EveryEnemyRoomHasATemplateThatKnowsTheArea) {
     ASSERT_TRUE(d);
     MainR* r = d.behaviour<MainR>();
     ASSERT_NE(r, nullptr);
-    for (const EnemyRoomRow& row : enemyRoomRows()) {
-      if (row.area != area || row.slot == TemplateSlot::None || row.count == 0) continue;
+    for (const EnemyRoomRow& row : areaData(area)->rooms) {
+      if (row.slot == TemplateSlot::None || row.count == 0) continue;
       const Cell& c = row.cell;
       const std::string where = "room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ")";
       const TemplateRef& t = r->slotTemplate(row.slot);
@@ -179,8 +187,8 @@ TEST_F(DirectorRooms, EveryEnemyRoomSpawnsPlaysAndDies) {
     enter("MainField" + std::to_string(area));
     MainR* r = obj("AreaDirector").behaviour<MainR>();
     ASSERT_NE(r, nullptr);
-    for (const EnemyRoomRow& row : enemyRoomRows()) {
-      if (row.area != area || row.slot == TemplateSlot::None || row.count == 0) continue;
+    for (const EnemyRoomRow& row : areaData(area)->rooms) {
+      if (row.slot == TemplateSlot::None || row.count == 0) continue;
       const TemplateRef& t = r->slotTemplate(row.slot);
       if (!t || !tableAreas().count(classes.at(t.name))) continue;
       const Cell& c = row.cell;
@@ -221,10 +229,11 @@ TEST_F(DirectorRooms, EveryEnemyRoomSpawnsPlaysAndDies) {
     }
   }
   // Every area with enemy rooms had them visited.
-  for (const EnemyRoomRow& row : enemyRoomRows())
-    if (row.area <= 16 && row.slot != TemplateSlot::None && row.count > 0) {
-      EXPECT_GT(visited[row.area], 0) << row.area;
-    }
+  for (int area = 1; area <= 16; ++area)
+    for (const EnemyRoomRow& row : areaData(area)->rooms)
+      if (row.slot != TemplateSlot::None && row.count > 0) {
+        EXPECT_GT(visited[area], 0) << area;
+      }
 }
 
 }  // namespace

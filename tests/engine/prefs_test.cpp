@@ -121,8 +121,9 @@ struct DamagedCase {
 };
 
 const std::vector<DamagedCase> kDamaged = {
-    {"empty file", "", "parse error at byte 1"},
-    {"cut short", R"({"ints": {"SVday": 3}, "strin)", "parse error at byte 30"},
+    {"empty file", "", "not valid JSON: parse error at line 1, column 1"},
+    {"cut short", R"({"ints": {"SVday": 3}, "strin)", "parse error at line 1, column 30"},
+    {"number too large", R"({"ints": {"SVday": 1e999}, "strings": {}})", "the number 1e999 is too large at line 1, column 20"},
     {"not an object", "[1, 2]", R"(expected an object with the members "ints" and "strings")"},
     {"member missing", R"({"ints": {}})", R"(expected an object with the members "ints" and "strings")"},
     {"text as integer", R"({"ints": {"SVday": "3"}, "strings": {}})", R"("ints" entry "SVday" is not an integer)"},
@@ -196,6 +197,9 @@ TEST_F(PrefsFileTest, FailedWriteThrowsAndLeavesTheOldContents) {
   } catch (const StorageError& e) {
     EXPECT_TRUE(contains(e.what(), main().string())) << e.what();
   }
+  // Callers that only log it still leave a line for stderr and the window.
+  ASSERT_EQ(store.warnings().size(), 1u);
+  EXPECT_TRUE(contains(store.warnings()[0], "prefs: not saved: cannot write " + main().string())) << store.warnings()[0];
   EXPECT_EQ(store.getString("svItmTre", ""), "old");
   EXPECT_EQ(readFile(main()), before);
   EXPECT_EQ(FilePrefStore(dir_).getString("svItmTre", ""), "old");

@@ -1,5 +1,5 @@
-// Every field scene and the title against the positions, cells and names the game's own tables
-// and look-ups fix: the scene loads and starts without a missing object, every arrival of the
+// Every field scene and the title against the positions, cells and names its area block and the
+// game's look-ups fix: the scene loads and starts without a missing object, every arrival of the
 // entry table stands on ground in its cell, every travel cell holds one travel trigger, the
 // names the logic finds exist exactly once, and every room the director's tables fill is a
 // room of the level. One case per scene, so a failure names the area.
@@ -14,11 +14,10 @@
 
 #include "area/cell.h"
 #include "area/main_r.h"
-#include "area/room_tables.h"
+#include "area_blocks.h"
 #include "enemies/enemy_names.h"
 #include "game/game_fixture.h"
 #include "platform/components.h"
-#include "player/entry_table.h"
 #include "scenes/scene_level.h"
 #include "world/passages.h"
 
@@ -91,6 +90,12 @@ struct SceneCheck : GameTest, ::testing::WithParamInterface<int> {
   int area() const { return GetParam(); }
   std::string scene() const { return sceneOf(area()); }
   bool field() const { return area() != kTitleArea; }
+  // The area's rules from its scene's block; an empty set for the title and the game over.
+  const AreaData& rules() const {
+    static const AreaData kNone;
+    const AreaData* a = field() ? areaData(area()) : nullptr;
+    return a ? *a : kNone;
+  }
 
   // Enters the scene the way a passage would, with the entry code set.
   void arrive(int code) {
@@ -108,8 +113,7 @@ struct SceneCheck : GameTest, ::testing::WithParamInterface<int> {
 
   std::vector<int> arrivals() const {
     std::vector<int> codes;
-    for (const EntryRow& e : entryRows())
-      if (e.area == area()) codes.push_back(e.code);
+    for (const EntryRow& e : rules().entries) codes.push_back(e.code);
     if (area() == names::kGameOverArea) codes.push_back(kDeathCode);
     return codes;
   }
@@ -118,10 +122,10 @@ struct SceneCheck : GameTest, ::testing::WithParamInterface<int> {
   std::vector<std::string> wantedNames() const {
     std::vector<std::string> n = field() ? fieldNames() : hudNames();
     if (auto it = kAreaNames.find(area()); it != kAreaNames.end()) n.insert(n.end(), it->second.begin(), it->second.end());
-    for (const EntryRow& e : entryRows())
-      if (e.area == area() && e.extra) n.push_back(e.extra);
-    for (const ExtraPlacementRow& r : extraPlacementRows())
-      if (r.area == area() && r.kind == ExtraPlacementRow::Kind::MoveObject) n.push_back(r.objectName);
+    for (const EntryRow& e : rules().entries)
+      if (!e.extra.empty()) n.push_back(e.extra);
+    for (const ExtraPlacementRow& r : rules().progress)
+      if (r.kind == ExtraPlacementRow::Kind::MoveObject) n.push_back(r.objectName);
     if (area() == 6) n.push_back(gate().name);
     std::sort(n.begin(), n.end());
     n.erase(std::unique(n.begin(), n.end()), n.end());
@@ -149,7 +153,7 @@ TEST_P(SceneCheck, ArrivalsStandOnTheGroundOfTheirCell) {
   for (int code : arrivals()) {
     const std::string what = scene() + " arrival " + std::to_string(code);
     arrive(code);
-    const EntryRow* row = entryRow(code);
+    const EntryRow* row = rules().entry(code);
     Vec3 at = swordsmanObject().position();
     if (row) {
       // One physics step has run since the placement.
@@ -184,7 +188,7 @@ TEST_P(SceneCheck, ArrivalsStandOnTheGroundOfTheirCell) {
   for (GameObject save : engine->collectByTag(tags::kSaveTag)) {
     bool near = false;
     for (int code : arrivals())
-      if (const EntryRow* e = entryRow(code)) near |= distance(e->position, save.position()) < 8;
+      if (const EntryRow* e = rules().entry(code)) near |= distance(e->position, save.position()) < 8;
     EXPECT_TRUE(near) << scene() << ": save point \"" << save.name() << "\" at " << text(save.position()) << " has no arrival beside it";
   }
 }
@@ -195,8 +199,7 @@ TEST_P(SceneCheck, EveryTravelCellHoldsOneSolidTriggerInsideIt) {
   std::vector<SolidBox> boxes = solidBoxes(*engine);
   std::vector<GameObject> triggers = engine->collectByTag(tags::kIventTag);
   std::set<std::string> used;
-  for (const PassageRow& row : passageRows()) {
-    if (row.area != area()) continue;
+  for (const PassageRow& row : rules().passages) {
     const std::string what = scene() + " travel to area " + std::to_string(row.next);
     if (row.anyCell) {
       EXPECT_FALSE(triggers.empty()) << what << ": no object tagged IventTag";
@@ -283,19 +286,17 @@ TEST_P(SceneCheck, RoomsOfTheDirectorsTablesAreRoomsOfTheLevel) {
   auto standsOnGround = [&](const Vec3& p, const std::string& what) {
     EXPECT_TRUE(groundTopBelow(boxes, p, 0.5f, 1.5f)) << scene() << ": " << what << " at " << text(p) << " stands on no ground";
   };
-  for (const EnemyRoomRow& r : enemyRoomRows())
-    if (r.area == area()) roomFor(r.cell, "the enemy table");
-  for (const PlacedRow& r : placedRows()) {
-    if (r.area != area()) continue;
+  for (const EnemyRoomRow& r : rules().rooms) roomFor(r.cell, "the enemy table");
+  for (const PlacedRow& r : rules().placed) {
     roomFor(r.cell, "the townsperson table");
     if (isTownsperson(r.slot)) standsOnGround(r.position, "a townsperson");
   }
-  for (const ExtraPlacementRow& r : extraPlacementRows()) {
-    if (r.area != area() || r.kind != ExtraPlacementRow::Kind::Townsperson) continue;
+  for (const ExtraPlacementRow& r : rules().progress) {
+    if (r.kind != ExtraPlacementRow::Kind::Townsperson) continue;
     roomFor(r.cell, "a townsperson who follows progress");
     standsOnGround(r.position, "a townsperson who follows progress");
   }
-  if (const AreaStartRow* start = areaStart(area()); start && field()) {
+  if (const AreaStart* start = areaStart(area()); start && field()) {
     roomFor(start->initialRoom, "the initial room");
     if (start->hasVisitor) standsOnGround(start->visitorPosition, "the daily visitor");
   }
@@ -304,10 +305,10 @@ TEST_P(SceneCheck, RoomsOfTheDirectorsTablesAreRoomsOfTheLevel) {
   auto movedInto = [&](const char* name, const Vec3& at) {
     if (at.x >= 0 && at.z >= 0 && at.y > -5) roomFor(cellOf(at), std::string("the place \"") + name + "\" is moved to");
   };
-  for (const EntryRow& e : entryRows())
-    if (e.area == area() && e.extra) movedInto(e.extra, e.extraPosition);
-  for (const ExtraPlacementRow& r : extraPlacementRows())
-    if (r.area == area() && r.kind == ExtraPlacementRow::Kind::MoveObject) movedInto(r.objectName, r.position);
+  for (const EntryRow& e : rules().entries)
+    if (!e.extra.empty()) movedInto(e.extra.c_str(), e.extraPosition);
+  for (const ExtraPlacementRow& r : rules().progress)
+    if (r.kind == ExtraPlacementRow::Kind::MoveObject) movedInto(r.objectName.c_str(), r.position);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SceneCheck, ::testing::Range(0, 19),

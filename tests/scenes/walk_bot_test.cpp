@@ -15,9 +15,8 @@
 #include <vector>
 
 #include "area/main_r.h"
-#include "area/room_tables.h"
+#include "area_blocks.h"
 #include "game/game_fixture.h"
-#include "player/entry_table.h"
 #include "scenes/walk_bot.h"
 #include "world/passages.h"
 
@@ -83,10 +82,9 @@ void openByPlay(Engine& engine, int area) {
 // Empties the enemy slots of the area's rooms, but not a slot that also places an object.
 void quiet(MainR& director, int area) {
   std::set<TemplateSlot> placed;
-  for (const PlacedRow& r : placedRows())
-    if (r.area == area) placed.insert(r.slot);
-  for (const EnemyRoomRow& r : enemyRoomRows()) {
-    if (r.area != area || r.slot == TemplateSlot::None || placed.count(r.slot)) continue;
+  for (const PlacedRow& r : areaData(area)->placed) placed.insert(r.slot);
+  for (const EnemyRoomRow& r : areaData(area)->rooms) {
+    if (r.slot == TemplateSlot::None || placed.count(r.slot)) continue;
     // slotTemplate hands out the director's own field for a named or extra slot.
     const_cast<TemplateRef&>(director.slotTemplate(r.slot)) = TemplateRef{};
   }
@@ -119,11 +117,9 @@ struct WalkBot : GameTest, ::testing::WithParamInterface<int> {
 
 TEST_P(WalkBot, EveryExitIsReachedOnFootFromEveryArrival) {
   std::vector<int> arrivals;
-  for (const EntryRow& e : entryRows())
-    if (e.area == area()) arrivals.push_back(e.code);
+  for (const EntryRow& e : areaData(area())->entries) arrivals.push_back(e.code);
   std::vector<const PassageRow*> exits;
-  for (const PassageRow& p : passageRows())
-    if (p.area == area()) exits.push_back(&p);
+  for (const PassageRow& p : areaData(area())->passages) exits.push_back(&p);
   ASSERT_FALSE(arrivals.empty());
   ASSERT_FALSE(exits.empty());
 
@@ -225,7 +221,8 @@ TEST_F(WalkBotRooms, WalksWhatIsOpenAndReportsTheRest) {
     const std::string scene =
         std::string(R"({"objects": [{"template": "FieldSwordsman", "name": "Mychar4Act7-8", "position": )") + p(c.start) +
         R"(}, {"template": "FieldCanvas", "name": "Canvas"}, {"name": "Back", "tag": "IventTag", "position": )" + p(c.goal) +
-        R"(, "colliders": [{"shape": "box", "size": [4, 5, 4]}]}], "level": {"rooms": )" + c.rooms + R"(, "blocks": )" + c.blocks + "}}";
+        R"(, "colliders": [{"shape": "box", "size": [4, 5, 4]}]}], "level": {"rooms": )" + c.rooms + R"(, "blocks": )" + c.blocks +
+        R"(}, "area": {"number": 2, "passages": [{"cell": [1, 0, 0], "to": 1, "entry": 21}]}})";
     engine->loadSceneText(scene, "WalkBotRooms");
     frames(1);
     WalkOutcome out = walkInto(*engine, {obj("Back"), 1, 21, Cell{1, 0, 0}}, parseLevel(nlohmann::json::parse(scene)));

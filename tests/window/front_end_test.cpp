@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/window/overlays.h"
 #include "app/window/sdl_window.h"
 #include "app/window/widget_layout.h"
+#include "engine/prefs/storage_error.h"
 #include "platform/components.h"
 #include "read_file.h"
 #include "state/names.h"
@@ -168,6 +170,30 @@ TEST_F(FrontEndTest, ContinueTakesNoClickUntilSomethingIsSaved) {
   click(cont);
   frames(10);
   EXPECT_EQ(fe->engine().sceneName(), "MainField1");
+}
+
+// A save that cannot reach the disk: the player reads so at the foot of the window, the play
+// goes on, and the stored file stays as it was.
+TEST_F(FrontEndTest, AStoreThatCannotBeWrittenIsShownInTheWindow) {
+  const std::filesystem::path prefs = std::filesystem::path(dir) / "prefs.json";
+  // The daily visitor has come today (1 January: day value 2), so entering the field writes nothing.
+  const std::string stored = "{\n  \"ints\": {\n    \"SVday\": 2\n  },\n  \"strings\": {}\n}\n";
+  std::ofstream(prefs) << stored;
+  std::filesystem::create_directory(std::filesystem::path(dir) / "prefs.json.tmp");  // no temporary file can be made
+  start();
+  tap(SDLK_RETURN);
+  frames(10);
+  ASSERT_EQ(fe->engine().sceneName(), "MainField1");
+  EXPECT_FALSE(fe->storageNotice().visible());
+  // As the game's saves do: the failure is caught and logged, and the play goes on.
+  EXPECT_THROW(fe->prefs().setString(names::kSaveKey, "saved"), StorageError);
+  frames(1);
+  EXPECT_TRUE(fe->storageNotice().visible());
+  EXPECT_NE(fe->storageNotice().detail().find(prefs.string()), std::string::npos) << fe->storageNotice().detail();
+  fe->render(kW, kH);
+  frames(11 * 60);
+  EXPECT_FALSE(fe->storageNotice().visible()) << "the line stays for good";
+  EXPECT_EQ(kelso::testing::readFile(prefs), stored);
 }
 
 TEST_F(FrontEndTest, TheMouseStartsAndTheDirectionPadWalksWhileHeld) {

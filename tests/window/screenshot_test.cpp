@@ -1,6 +1,6 @@
-// Pictures of the real game: the title and area 1 after a new game, against reference images
-// in tests/window/reference. After a deliberate change to the scenes or the drawing, run with
-// KELSO_UPDATE_REFERENCES=1 to write new references, look at them, and check them in.
+// Pictures of the real game in both languages: the title, area 1 after a new game, a sword
+// swing, the pause screen and game over, against reference images in tests/window/reference. After a deliberate change to the scenes or the
+// drawing, run with KELSO_UPDATE_REFERENCES=1 to write new references, look at them, and check them in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/window/front_end.h"
+#include "app/window/gl_target.h"
 #include "app/window/png_io.h"
+#include "app/window/sdl_window.h"
 #include "window/display.h"
 
 namespace kelso::window {
@@ -71,14 +74,8 @@ double spread(const Image& img) {
   return std::sqrt(sq / static_cast<double>(img.rgb.size()));
 }
 
-// Takes a screenshot with `args` and compares it with the reference of that name.
-void checkAgainstReference(const std::string& name, const std::string& args) {
-  KELSO_SKIP_WITHOUT_DISPLAY();
-  const std::string dir = tempDir("shot-" + name);
-  const std::string shot = dir + "/" + name + ".png";
-  const std::string cmd = kelsoBinary() + " --screenshot " + shot + " --prefs " + dir + "/prefs --seed 1 --date 04-01 " + args + " > " +
-                          dir + "/log.txt 2> " + dir + "/err.txt";
-  ASSERT_EQ(runCommand(cmd), 0) << cmd;
+// Compares the picture at `shot` with the reference of that name (or renews the reference).
+void compareWithReference(const std::string& name, const std::string& shot) {
   Image img = readPng(shot);
   EXPECT_EQ(img.width, 1280);
   EXPECT_EQ(img.height, 720);
@@ -86,6 +83,7 @@ void checkAgainstReference(const std::string& name, const std::string& args) {
 
   const std::string ref = kReferenceDir + "/" + name + ".png";
   if (const char* update = std::getenv("KELSO_UPDATE_REFERENCES"); update && *update) {
+    std::filesystem::create_directories(kReferenceDir);
     std::filesystem::copy_file(shot, ref, std::filesystem::copy_options::overwrite_existing);
     return;
   }
@@ -97,19 +95,75 @@ void checkAgainstReference(const std::string& name, const std::string& args) {
   EXPECT_LT(worstTileDifference(img, want), kMaxTileDifference) << "a part of the picture changed: compare " << shot << " with " << ref;
 }
 
-TEST(WindowScreenshot, TitleMatchesTheReference) {
-  checkAgainstReference("title", "--scene Title --lang en --seconds 0.5");
+struct Shot {
+  const char* name;
+  const char* scene;
+  const char* script;  // the lines of the input script
+  const char* seconds;
+};
+
+void PrintTo(const Shot& s, std::ostream* os) {
+  *os << s.name;
 }
 
-TEST(WindowScreenshot, AreaOneAfterANewGameMatchesTheReference) {
-  const std::string dir = tempDir("newgame-script");
-  std::ofstream(dir + "/start.script") << "0.1 call GameStartJ\n";
-  checkAgainstReference("area1", "--scene Title --lang en --script " + dir + "/start.script --seconds 1.5");
+const Shot kShots[] = {
+    {"title", "Title", "", "0.5"},
+    {"area1", "Title", "0.1 call GameStartJ\n", "1.5"},
+    {"fight", "MainField1", "0.2 key Right down\n3.0 key Right up\n3.1 call ShowdOn\n", "3.2"},
+    {"gameover", "MainField18", "", "1"},
+};
+
+class WindowScreenshots : public ::testing::TestWithParam<std::tuple<Shot, const char*>> {};
+
+// Takes a screenshot with the game binary and compares it with the reference of that name.
+TEST_P(WindowScreenshots, MatchTheReference) {
+  KELSO_SKIP_WITHOUT_DISPLAY();
+  const auto& [shot, lang] = GetParam();
+  const std::string name = std::string(shot.name) + "-" + lang;
+  const std::string dir = tempDir("shot-" + name);
+  std::ofstream(dir + "/input.script") << shot.script;
+  const std::string png = dir + "/" + name + ".png";
+  const std::string cmd = kelsoBinary() + " --screenshot " + png + " --prefs " + dir + "/prefs --seed 1 --date 04-01 --lang " + lang +
+                          " --scene " + shot.scene + " --script " + dir + "/input.script --seconds " + shot.seconds + " > " + dir +
+                          "/log.txt 2> " + dir + "/err.txt";
+  ASSERT_EQ(runCommand(cmd), 0) << cmd;
+  compareWithReference(name, png);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowScreenshots, ::testing::Combine(::testing::ValuesIn(kShots), ::testing::Values("en", "ja")),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param); });
+
+// The pause screen over area 1, opened with Esc as the player does.
+TEST(WindowScreenshot, PauseMatchesTheReference) {
+  KELSO_SKIP_WITHOUT_DISPLAY();
+  for (Language lang : {Language::English, Language::Japanese}) {
+    const std::string name = std::string("pause-") + (lang == Language::English ? "en" : "ja");
+    const std::string dir = tempDir("shot-" + name);
+    SdlWindow win(1280, 720, true, false);
+    FrontEndArgs args;
+    args.prefsDir = dir;
+    args.engine.language = lang;
+    args.engine.date = LocalDate{4, 1};
+    args.scene = "MainField1";
+    args.sound = false;
+    FrontEnd fe(std::move(args));
+    for (int i = 0; i < 60; ++i) fe.advance(1.0f / 60);
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    fe.handle(esc, 1280, 720);
+    ASSERT_TRUE(fe.paused());
+    GlTarget target(1280, 720);
+    target.bind();
+    fe.render(1280, 720);
+    writePng(dir + "/" + name + ".png", readPixels(1280, 720));
+    compareWithReference(name, dir + "/" + name + ".png");
+  }
 }
 
 TEST(WindowScreenshot, TheComparisonTellsDifferentPicturesApart) {
   // Otherwise the tolerance would pass any picture.
-  const std::string title = kReferenceDir + "/title.png", area = kReferenceDir + "/area1.png";
+  const std::string title = kReferenceDir + "/title-en.png", area = kReferenceDir + "/area1-en.png";
   if (!std::filesystem::exists(title) || !std::filesystem::exists(area)) GTEST_SKIP() << "no references yet";
   EXPECT_GT(meanDifference(readPng(title), readPng(area)), 3 * kMaxMeanDifference);
   // Nor a picture that lacks a button-sized part of itself.

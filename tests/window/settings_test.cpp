@@ -56,13 +56,14 @@ TEST_P(DamagedSettings, AreKeptAsideAndTheDefaultsUsed) {
   EXPECT_EQ(readFile(dir / "settings.json.damaged"), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings,
-                         ::testing::Values(Damaged{"not_json", "{\"volume\": 0.5", "parse"},
-                                           Damaged{"language", "{\"language\": \"fr\"}", "\"language\""},
-                                           Damaged{"volume", "{\"volume\": 1.5}", "\"volume\""},
-                                           Damaged{"unknown", "{\"music\": true}", "unknown entry \"music\""},
-                                           Damaged{"not_object", "[1, 2]", "expected an object"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSettings,
+    ::testing::Values(Damaged{"not_json", "{\"volume\": 0.5", "parse"}, Damaged{"language", "{\"language\": \"fr\"}", "\"language\""},
+                      Damaged{"volume", "{\"volume\": 1.5}", "\"volume\""},
+                      Damaged{"unknown", "{\"music\": true}", "unknown entry \"music\""},
+                      Damaged{"not_object", "[1, 2]", "expected an object"},
+                      Damaged{"huge_number", "{\"volume\": 1e999}", "the number 1e999 is too large at line 1, column 12"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace kelso::window

@@ -35,6 +35,7 @@ TEST_F(Travel, TheGateLeadsOnOnlyOutsideItsMiddleSpan) {
   const Case cases[] = {{1, 320, false}, {1, 300, true}, {3, 340, true}, {0, 300, false}, {2, 307.14f, false}, {2, 336.45f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
+    M::resetProgress();
     startScene();
     M::Aria = 13;
     M::Item[5] = c.key;
@@ -70,8 +71,8 @@ TEST_F(Travel, EveryPassageOfTheTable) {
   for (const Row& r : rows) {
     SCOPED_TRACE(::testing::Message() << "area " << r.area << " cell " << r.x << "," << r.y << "," << r.z);
     M::resetProgress();
-    startScene();
     M::Aria = r.area;
+    startScene();
     me().pubMoney = 4321;
     hero().setPosition(roomCentre(r.x, r.y, r.z));
     touch(add("trigger", tags::kIventTag));
@@ -85,8 +86,8 @@ TEST_F(Travel, EveryPassageOfTheTable) {
 }
 
 TEST_F(Travel, NoPassageHereWritesTheCellAndKeepsTheScene) {
-  startScene();
   M::Aria = 1;
+  startScene();
   me().pubMoney = 2500;
   hero().setPosition({-10, 30, 260});
   touch(add("trigger", tags::kIventTag));
@@ -107,8 +108,8 @@ TEST_F(Travel, APendingEntryCodeDecidesByTheCellAsItStands) {
   const Case cases[] = {{5, "MainField2"}, {0, "WorldTest"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pending);
-    startScene();
     M::Aria = 1;
+    startScene();
     M::AriaMove = c.pending;
     me().itiX = 5;
     me().itiY = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "area_blocks.h"
 #include "engine/engine.h"
 #include "headless_game.h"
 #include "player/my_move.h"
@@ -57,7 +58,10 @@ inline nlohmann::json worldTestScene(const Vec3& at, const std::vector<nlohmann:
                 {"colliders", {{{"shape", "box"}, {"size", {20, 1, 20}}}}}};
   json objects = {hero, floor, canvas};
   for (const json& o : extra) objects.push_back(o);
-  return {{"objects", objects}};
+  json scene = {{"objects", objects}};
+  // The rules of the area the progress record names, as its field scene gives them.
+  if (const json& block = areaBlockJson(MyMove::Aria); !block.is_null()) scene[AreaData::kKey] = block;
+  return scene;
 }
 
 struct WorldTest : ::testing::Test {

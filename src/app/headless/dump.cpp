@@ -1,12 +1,8 @@
 #include "app/headless/dump.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-
 #include "app/headless/progress_json.h"
 #include "engine/engine.h"
+#include "engine/prefs/durable_file.h"
 #include "engine/prefs/storage_error.h"
 #include "player/my_move.h"
 #include "state/names.h"
@@ -48,21 +44,11 @@ nlohmann::ordered_json makeDump(Engine& engine) {
 void writeDump(Engine& engine, const std::string& path) {
   // Invalid UTF-8 in a text must not lose the whole dump.
   std::string text = makeDump(engine).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  std::filesystem::path target(path);
-  std::filesystem::path tmp = target;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) throw StorageError("dump " + path + ": cannot write " + tmp.string() + ": " + std::strerror(errno));
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, target, ec);
-  if (ec) {
-    std::string why = ec.message();
-    std::filesystem::remove(tmp, ec);
-    throw StorageError("dump " + path + ": cannot replace it: " + why);
+  // The temporary file is removed again whatever step fails, so a failed dump leaves nothing.
+  try {
+    replaceFileDurably(path, text);
+  } catch (const StorageError& e) {
+    throw StorageError("dump " + path + ": " + e.what());
   }
 }
 

@@ -7,6 +7,13 @@ namespace kelso::headless {
 
 namespace {
 template <class T>
+std::string shortest(T value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+template <class T>
 std::optional<T> parseWhole(std::string_view text) {
   T value{};
   const char* end = text.data() + text.size();
@@ -30,6 +37,14 @@ std::optional<float> parseFiniteFloat(std::string_view text) {
 
 std::optional<unsigned long long> parseUnsigned(std::string_view text) {
   return parseWhole<unsigned long long>(text);
+}
+
+std::string shortestText(double value) {
+  return shortest(value);
+}
+
+std::string shortestText(float value) {
+  return shortest(value);
 }
 
 }  // namespace kelso::headless

@@ -4,12 +4,13 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <span>
 #include <variant>
 #include <vector>
 
+#include "engine/json_text.h"
+#include "engine/prefs/durable_file.h"
 #include "player/my_move.h"
 
 namespace kelso::headless {
@@ -145,15 +146,15 @@ void applyProgressJson(const nlohmann::json& state, const std::string& file) {
 }
 
 void loadProgressFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw StateError("state " + path + ": cannot be read");
+  FileRead read = readWholeFile(path);
+  if (read.status != FileRead::Status::Ok) throw StateError("state " + path + ": cannot be read (" + read.error + ")");
   nlohmann::json state;
   try {
-    state = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw StateError("state " + path + ": not valid JSON: " + e.what());
+    state = parseJsonText(read.bytes);
+  } catch (const JsonTextError& e) {
+    throw StateError("state " + path + ": " + e.what());
   }
-  applyProgressJson(state, path);
+  withJsonErrors<StateError>("state " + path + ": ", [&] { applyProgressJson(state, path); });
 }
 
 }  // namespace kelso::headless

@@ -5,6 +5,7 @@
 #include "app/headless/dump.h"
 #include "app/headless/game_engine.h"
 #include "app/headless/progress_json.h"
+#include "app/headless/recorder.h"
 #include "app/headless/script_step.h"
 #include "engine/environment.h"
 #include "engine/prefs/data_folder.h"
@@ -28,10 +29,7 @@ void reportWarnings(const FilePrefStore& prefs, size_t& shown, std::ostream& err
 int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std::ostream& err) {
   std::optional<std::filesystem::path> prefsFromCommandLine;
   if (!opts.prefsDir.empty()) prefsFromCommandLine = opts.prefsDir;
-  auto prefs = std::make_unique<FilePrefStore>(dataFolder(prefsFromCommandLine));
-  FilePrefStore& prefsView = *prefs;
-  size_t warningsShown = 0;
-  reportWarnings(prefsView, warningsShown, err);
+  const std::filesystem::path prefsDir = dataFolder(prefsFromCommandLine);
 
   EngineSetup setup;
   setup.seed = opts.seed;
@@ -40,14 +38,25 @@ int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std:
   setup.statePath = opts.statePath;
   // Each line is flushed, so that a run that dies still leaves its log for the bug report.
   setup.logSink = [&log](const std::string& line) { log << line << '\n' << std::flush; };
+  // Opened before the preference store, so that it sees the folder as the run found it.
+  std::optional<Recorder> recorder;
+  if (!opts.recordPath.empty())
+    recorder.emplace(opts.recordPath, RecordStart{opts.scene, setup.seed, setup.language, setup.date, setup.statePath, prefsDir},
+                     otherFiles(opts));
+
+  auto prefs = std::make_unique<FilePrefStore>(prefsDir);
+  FilePrefStore& prefsView = *prefs;
+  size_t warningsShown = 0;
+  reportWarnings(prefsView, warningsShown, err);
   GameEngine game = makeGameEngine(setup, std::move(prefs));
   Engine& engine = *game.engine;
   engine.loadSceneNow(opts.scene);
 
   const uint64_t frames = frameAt(runSeconds(opts, script ? &script->script() : nullptr));
   for (uint64_t k = 0; k < frames; ++k) {
-    if (script) script->runDue(engine);
+    if (script) script->runDue(engine, recorder ? &*recorder : nullptr);
     engine.frame(kFrameTime);
+    if (recorder) recorder->reached(engine.frameCount());
     reportWarnings(prefsView, warningsShown, err);
   }
   if (script)
@@ -59,11 +68,6 @@ int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std:
 
 }  // namespace
 
-std::string dataDir() {
-  if (auto fromEnv = envValue(systemEnv, "KELSO_DATA_DIR")) return *fromEnv;
-  return KELSO_DATA_DIR;
-}
-
 int reportFailure(std::ostream& err) {
   try {
     throw;
@@ -74,6 +78,9 @@ int reportFailure(std::ostream& err) {
     err << "kelso: " << e.what() << "\n";
     return kExitUsage;
   } catch (const StateError& e) {
+    err << "kelso: " << e.what() << "\n";
+    return kExitUsage;
+  } catch (const RecordError& e) {
     err << "kelso: " << e.what() << "\n";
     return kExitUsage;
   } catch (const DataError& e) {

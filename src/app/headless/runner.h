@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/headless/game_files.h"  // dataDir(), for every caller that builds an engine
 #include "app/headless/options.h"
 
 namespace kelso::headless {
@@ -18,9 +19,6 @@ inline constexpr double kFramesPerSecond = 60;
 inline constexpr float kFrameTime = 1.0f / 60;
 inline constexpr double kDefaultSecondsWithoutScript = 5;
 inline constexpr double kSecondsAfterLastLine = 1;
-
-// KELSO_DATA_DIR from the environment when set, else the data folder of the source tree.
-std::string dataDir();
 
 int run(const Options& opts, std::ostream& log, std::ostream& err);
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "app/headless/numbers.h"
+#include "engine/prefs/durable_file.h"
 
 namespace kelso::headless {
 
@@ -120,6 +118,25 @@ ScriptLine parseLine(std::string_view text, int lineNo, const ScriptLine* previo
 
 }  // namespace
 
+std::string formatCommand(const ScriptLine& line) {
+  auto command = std::find_if(kCommands.begin(), kCommands.end(), [&](const CommandSpec& c) { return c.command == line.command; });
+  std::string out(command->word);
+  switch (line.command) {
+    case Command::Key: {
+      auto key = std::find_if(kKeys.begin(), kKeys.end(), [&](const auto& k) { return k.second == line.key; });
+      return out + " " + std::string(key->first) + (line.down ? " down" : " up");
+    }
+    case Command::Warp:
+      for (float v : {line.position.x, line.position.y, line.position.z}) out += " " + shortestText(v);
+      return out;
+    case Command::Call:
+    case Command::Touch:
+    case Command::Trigger:
+      return out + " " + line.name;
+  }
+  return out;
+}
+
 std::string Script::where(const ScriptLine& line) const {
   return "script " + file + ":" + std::to_string(line.lineNo);
 }
@@ -145,14 +162,9 @@ Script parseScript(std::string_view text, const std::string& file) {
 }
 
 Script loadScript(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw ScriptError("script " + path + ": is a folder, not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError("script " + path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ScriptError("script " + path + ": cannot be read");
-  return parseScript(text.str(), path);
+  FileRead read = readWholeFile(path);
+  if (read.status != FileRead::Status::Ok) throw ScriptError("script " + path + ": cannot be read (" + read.error + ")");
+  return parseScript(read.bytes, path);
 }
 
 }  // namespace kelso::headless

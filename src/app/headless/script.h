@@ -38,6 +38,9 @@ struct ScriptError : std::runtime_error {
 
 // Times must be non-negative and non-decreasing: a script reads as a timeline.
 Script parseScript(std::string_view text, const std::string& file);
+// A line's command and arguments as a script holds them ("key Right down"), without the time:
+// what parseScript reads back into the same line.
+std::string formatCommand(const ScriptLine& line);
 Script loadScript(const std::string& path);
 
 }  // namespace kelso::headless

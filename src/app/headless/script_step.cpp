@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/headless/recorder.h"
 #include "app/headless/runner.h"
 #include "engine/engine.h"
 #include "state/names.h"
@@ -54,9 +55,11 @@ void runLine(Engine& engine, const Script& script, const ScriptLine& line) {
   }
 }
 
-void ScriptCursor::runDue(Engine& engine) {
-  for (; next_ < script_.lines.size() && frameAt(script_.lines[next_].time) <= engine.frameCount(); ++next_)
+void ScriptCursor::runDue(Engine& engine, Recorder* recorder) {
+  for (; next_ < script_.lines.size() && frameAt(script_.lines[next_].time) <= engine.frameCount(); ++next_) {
     runLine(engine, script_, script_.lines[next_]);
+    if (recorder) recorder->record(engine.frameCount(), script_.lines[next_]);
+  }
 }
 
 }  // namespace kelso::headless

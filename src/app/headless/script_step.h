@@ -13,6 +13,8 @@ class Engine;
 
 namespace kelso::headless {
 
+class Recorder;
+
 // A step that cannot be carried out (a missing object, a handler nobody has); the message
 // names the script line.
 struct StepError : std::runtime_error {
@@ -30,8 +32,9 @@ void runLine(Engine& engine, const Script& script, const ScriptLine& line);
 class ScriptCursor {
  public:
   explicit ScriptCursor(Script script) : script_(std::move(script)) {}
-  // Runs the lines whose frame has come, before the engine's next frame. Throws StepError.
-  void runDue(Engine& engine);
+  // Runs the lines whose frame has come, before the engine's next frame, and hands each to
+  // `recorder` when there is one. Throws StepError.
+  void runDue(Engine& engine, Recorder* recorder = nullptr);
   const Script& script() const { return script_; }
   // The index of the first line not run yet.
   size_t next() const { return next_; }

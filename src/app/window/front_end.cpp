@@ -25,20 +25,22 @@ GameObject canvasOf(Engine& engine) {
   return engine.find("Canvas");
 }
 
-headless::GameEngine openEngine(FrontEndArgs& args) {
+headless::GameEngine openEngine(FrontEndArgs& args, bool recording) {
   auto prefs = std::make_unique<FilePrefStore>(args.prefsDir);
   for (const std::string& w : prefs->warnings()) std::cerr << "kelso: " << w << "\n";
-  // In the window an advertisement stays up until the player closes its card.
-  args.engine.adShowSeconds = std::numeric_limits<float>::infinity();
+  // In the window an advertisement stays up until the player closes its card, which a script
+  // cannot say: a recorded run keeps the headless timing instead.
+  if (!recording) args.engine.adShowSeconds = std::numeric_limits<float>::infinity();
   return headless::makeGameEngine(args.engine, std::move(prefs));
 }
 
 }  // namespace
 
-FrontEnd::FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> script)
+FrontEnd::FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> script, headless::Recorder* recorder)
     : args_(std::move(args)),
-      game_(openEngine(args_)),
+      game_(openEngine(args_, recorder != nullptr)),
       script_(std::move(script)),
+      recorder_(recorder),
       world_(meshes_),
       ui_(meshes_, fonts_),
       sound_(args_.sound),
@@ -47,8 +49,18 @@ FrontEnd::FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> scri
   pause_.volume = args_.settings.settings.volume;
   pause_.language = language_;
   pause_.chosen = language_;
+  // openEngine has said what reading the store found; later lines are failed writes.
+  prefsWarningsShown_ = game_.prefs->warnings().size();
   game_.engine->loadSceneNow(args_.scene);
   lastScene_ = game_.engine->sceneName();
+}
+
+void FrontEnd::reportStorage() {
+  const auto& warnings = game_.prefs->warnings();
+  for (; prefsWarningsShown_ < warnings.size(); ++prefsWarningsShown_) {
+    std::cerr << "kelso: " << warnings[prefsWarningsShown_] << "\n";
+    storageNotice_.show(warnings[prefsWarningsShown_]);
+  }
 }
 
 bool FrontEnd::onTitle() const {
@@ -64,7 +76,17 @@ bool FrontEnd::buttonEnabled(GameObject button) const {
 void FrontEnd::press(GameObject button) {
   if (!button || !button.button()) return;
   for (const Button::Binding& b : button.button()->onClick)
-    if (game_.engine->hasHandler(b.handler)) game_.engine->pressHandler(b.handler);
+    if (game_.engine->hasHandler(b.handler)) call(b.handler);
+}
+
+void FrontEnd::setKey(Key k, bool down) {
+  if (recorder_) recorder_->key(game_.engine->frameCount(), k, down);
+  game_.engine->setKey(k, down);
+}
+
+void FrontEnd::call(const std::string& handler) {
+  if (recorder_) recorder_->call(game_.engine->frameCount(), handler);
+  game_.engine->pressHandler(handler);
 }
 
 std::vector<GameObject> FrontEnd::menuButtons(int width, int height) {
@@ -81,10 +103,13 @@ std::vector<GameObject> FrontEnd::menuButtons(int width, int height) {
 }
 
 void FrontEnd::advance(float dt) {
+  storageNotice_.advance(dt);
   if (paused_) return;
   Engine& e = *game_.engine;
-  if (script_) script_->runDue(e);
+  if (script_) script_->runDue(e, recorder_);
   e.frame(dt);
+  reportStorage();
+  if (recorder_) recorder_->reached(e.frameCount());
   if (e.sceneName() != lastScene_) {
     lastScene_ = e.sceneName();
     sound_.stopAll();
@@ -125,7 +150,7 @@ void FrontEnd::handle(const SDL_Event& e, int width, int height) {
 void FrontEnd::pointerDown(int64_t pointer, float x, float y, int width, int height) {
   const CanvasMap map = CanvasMap::fit(width, height);
   if (game_.ads->showingUnit()) {
-    if (itemAt(adItems(language_, map), x, y)) game_.ads->closeAll();
+    if (!recorder_ && itemAt(adItems(language_, map), x, y)) game_.ads->closeAll();
     return;
   }
   if (paused_) {
@@ -153,7 +178,7 @@ void FrontEnd::pointerUp(int64_t pointer, float x, float y, int width, int heigh
   if (held == pointers_.end()) return;
   const Pointer p = held->second;
   pointers_.erase(held);
-  if (!p.release.empty() && game_.engine->hasHandler(p.release)) game_.engine->pressHandler(p.release);
+  if (!p.release.empty() && game_.engine->hasHandler(p.release)) call(p.release);
   GameObject b = p.pressed;
   if (!b || paused_ || game_.ads->showingUnit()) return;
   UiFrame f = layoutCanvas(canvasOf(*game_.engine), CanvasMap::fit(width, height), [this](GameObject o) { return buttonEnabled(o); });
@@ -165,13 +190,12 @@ void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height)
   // A held key is let go whatever screen is up by then, so that he does not walk on (or keep
   // his speed magic) after the pause or the advertisement.
   if (const KeyAction* a = keyAction(k); a && !down && !repeat) {
-    Engine& e = *game_.engine;
-    if (a->arrow) e.setKey(*a->arrow, false);
-    if (!a->release.empty() && e.hasHandler(a->release)) e.pressHandler(a->release);
+    if (a->arrow) setKey(*a->arrow, false);
+    if (!a->release.empty() && game_.engine->hasHandler(a->release)) call(a->release);
     if (a->arrow || !a->release.empty()) return;
   }
   if (game_.ads->showingUnit()) {
-    if (down && !repeat && (k == SDLK_ESCAPE || k == SDLK_RETURN)) game_.ads->closeAll();
+    if (!recorder_ && down && !repeat && (k == SDLK_ESCAPE || k == SDLK_RETURN)) game_.ads->closeAll();
     return;
   }
   if (paused_) {
@@ -198,11 +222,11 @@ void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height)
   if (!a) return;
   Engine& e = *game_.engine;
   if (a->arrow) {
-    if (!repeat) e.setKey(*a->arrow, down);
+    if (!repeat) setKey(*a->arrow, down);
     return;
   }
   if (repeat) return;
-  if (down && !a->press.empty() && e.hasHandler(a->press)) e.pressHandler(a->press);
+  if (down && !a->press.empty() && e.hasHandler(a->press)) call(a->press);
   if (down && a->actionButton >= 0) {
     std::vector<GameObject> shown = actionButtonsInView(e, width, height);
     if (static_cast<size_t>(a->actionButton) < shown.size()) press(shown[static_cast<size_t>(a->actionButton)]);
@@ -247,6 +271,10 @@ void FrontEnd::pauseChoose(const std::string& id, int step) {
   } else if (id == "language") {
     language_ = language_ == Language::Japanese ? Language::English : Language::Japanese;
     game_.engine->setLanguage(language_);
+    if (recorder_)
+      recorder_->note(game_.engine->frameCount(), std::string("the language was switched to ") +
+                                                      (language_ == Language::Japanese ? "ja" : "en") +
+                                                      " in the pause menu, which a replay cannot do");
     pause_.language = pause_.chosen = language_;
     args_.settings.settings.language = language_;
     saveSettings();
@@ -271,14 +299,16 @@ void FrontEnd::saveSettings() {
     window::saveSettings(args_.settings);
   } catch (const StorageError& e) {
     std::cerr << "kelso: settings not saved: " << e.what() << "\n";
+    storageNotice_.show(e.what());
   }
 }
 
 void FrontEnd::render(int width, int height) {
   Engine& e = *game_.engine;
-  world_.draw(collectWorldShapes(e), sceneCamera(e), width, height);
+  const ViewCamera cam = viewCamera(sceneCamera(e), width, height);
+  world_.draw(viewShapes(e, cam), cam);
   const CanvasMap map = CanvasMap::fit(width, height);
-  ui_.begin(width, height);
+  ui_.begin(width, height, language_);
   UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });
   if (onTitle()) drawTitle(ui_, language_, map);
   ui_.draw(f);
@@ -297,6 +327,7 @@ void FrontEnd::render(int width, int height) {
   }
   if (auto unit = game_.ads->showingUnit()) drawAdCard(ui_, language_, *unit, map, width, height);
   if (paused_) drawPause(ui_, pause_, map, width, height);
+  storageNotice_.draw(ui_, language_, map);
   ui_.end();
 }
 

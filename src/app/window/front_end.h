@@ -12,11 +12,13 @@
 #include <SDL.h>
 
 #include "app/headless/game_engine.h"
+#include "app/headless/recorder.h"
 #include "app/headless/script_step.h"
 #include "app/window/meshes.h"
 #include "app/window/overlays.h"
 #include "app/window/settings.h"
 #include "app/window/sound_player.h"
+#include "app/window/storage_notice.h"
 #include "app/window/ui_renderer.h"
 #include "app/window/world_renderer.h"
 
@@ -32,8 +34,10 @@ struct FrontEndArgs {
 
 class FrontEnd {
  public:
-  // Needs a current OpenGL 3.3 context. Throws what the engine's loading throws.
-  explicit FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> script = {});
+  // Needs a current OpenGL 3.3 context. Throws what the engine's loading throws. With a
+  // `recorder` (which must outlive it) every input that goes into the engine is recorded, and an
+  // advertisement closes by itself as in a headless run, so that the recording replays there.
+  explicit FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> script = {}, headless::Recorder* recorder = nullptr);
 
   // An SDL event, with the size of the drawable the pointer coordinates refer to.
   void handle(const SDL_Event& e, int width, int height);
@@ -44,7 +48,10 @@ class FrontEnd {
   bool quitRequested() const { return quit_; }
   bool paused() const { return paused_; }
   Engine& engine() { return *game_.engine; }
+  // Every text the last render() drew.
+  const std::vector<std::string>& textsDrawn() const { return ui_.textsDrawn(); }
   FilePrefStore& prefs() { return *game_.prefs; }
+  const StorageNotice& storageNotice() const { return storageNotice_; }
 
  private:
   // `pointer`: the mouse, or a finger by its id, so that two fingers hold two buttons.
@@ -54,15 +61,21 @@ class FrontEnd {
   void pauseKey(SDL_Keycode k);
   void pauseChoose(const std::string& id, int step);
   void press(GameObject button);
+  // The engine's inputs, recorded when recording.
+  void setKey(Key k, bool down);
+  void call(const std::string& handler);
   bool buttonEnabled(GameObject button) const;
   // Enabled New Game and Continue buttons in view, which the arrows and Enter choose among.
   std::vector<GameObject> menuButtons(int width, int height);
   void saveSettings();
+  // Says on stderr and in the window what the store could not write since the last call.
+  void reportStorage();
   bool onTitle() const;
 
   FrontEndArgs args_;
   headless::GameEngine game_;
   std::optional<headless::ScriptCursor> script_;
+  headless::Recorder* recorder_;
   MeshSet meshes_;
   FontCache fonts_;
   WorldRenderer world_;
@@ -70,6 +83,8 @@ class FrontEnd {
   SoundPlayer sound_;
   Language language_;  // the running engine's
   std::string lastScene_;
+  size_t prefsWarningsShown_ = 0;
+  StorageNotice storageNotice_;
 
   bool paused_ = false;
   bool quit_ = false;

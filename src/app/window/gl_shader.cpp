@@ -27,14 +27,10 @@ void check(GLuint id, GLenum status, const StatusCalls& calls, const std::string
   throw std::runtime_error(what + ": " + log.data());
 }
 
-// Every shader starts with these; the vertex ones also take the position at the location bound below.
-constexpr const char* kVersion = "#version 330 core\n";
-constexpr const char* kVertexPreamble = "#version 330 core\nlayout(location = 0) in vec3 aPos;\n";
-
-GLuint compile(GLenum kind, const char* preamble, const char* src, const std::string& name) {
+GLuint compile(GLenum kind, const char* version, const char* src, const std::string& name) {
   GLuint s = glCreateShader(kind);
-  const char* parts[] = {preamble, src};
-  glShaderSource(s, 2, parts, nullptr);
+  const char* parts[] = {version, kind == GL_VERTEX_SHADER ? kVertexInputs : "", src};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   check(s, GL_COMPILE_STATUS, {glGetShaderiv, glGetShaderInfoLog, glDeleteShader}, "shader " + name);
   return s;
@@ -42,13 +38,12 @@ GLuint compile(GLenum kind, const char* preamble, const char* src, const std::st
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSrc, const char* fragmentSrc, const std::string& name) {
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertexPreamble, vertexSrc, name + " (vertex)");
-  GLuint fs = compile(GL_FRAGMENT_SHADER, kVersion, fragmentSrc, name + " (fragment)");
+GlProgram::GlProgram(const char* vertexSrc, const char* fragmentSrc, const std::string& name, const char* version) {
+  GLuint vs = compile(GL_VERTEX_SHADER, version, vertexSrc, name + " (vertex)");
+  GLuint fs = compile(GL_FRAGMENT_SHADER, version, fragmentSrc, name + " (fragment)");
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
-  glBindAttribLocation(id_, 0, "aPos");
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);

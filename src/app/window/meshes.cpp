@@ -2,16 +2,24 @@
 
 #include <cmath>
 
+#include "platform/math.h"
+
 namespace kelso::window {
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
 
-void tri(std::vector<float>& v, const float* a, const float* b, const float* c) {
-  v.insert(v.end(), a, a + 3);
-  v.insert(v.end(), b, b + 3);
-  v.insert(v.end(), c, c + 3);
+struct Vertex {
+  Vec3 p, n;
+};
+
+// Appends a triangle wound counter-clockwise about `outward` (seen from that side).
+void tri(std::vector<float>& v, Vertex a, Vertex b, Vertex c, const Vec3& outward) {
+  const Vec3 turn = cross(b.p - a.p, c.p - a.p);
+  // The game's cross product is left-handed: counter-clockwise about n gives -n.
+  if (dot(turn, outward) > 0) std::swap(b, c);
+  for (const Vertex& x : {a, b, c}) v.insert(v.end(), {x.p.x, x.p.y, x.p.z, x.n.x, x.n.y, x.n.z});
 }
 
 std::vector<float> box() {
@@ -19,48 +27,57 @@ std::vector<float> box() {
   // Each face: fixed axis a with sign s, spanned by the two other axes.
   for (int a = 0; a < 3; ++a)
     for (float s : {-0.5f, 0.5f}) {
-      int u = (a + 1) % 3, w = (a + 2) % 3;
-      float p[4][3];
+      const int u = (a + 1) % 3, w = (a + 2) % 3;
       const float cu[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, cw[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+      Vertex p[4];
+      float n[3] = {0, 0, 0};
+      n[a] = s * 2;
       for (int k = 0; k < 4; ++k) {
-        p[k][a] = s;
-        p[k][u] = cu[k];
-        p[k][w] = cw[k];
+        float c[3];
+        c[a] = s;
+        c[u] = cu[k];
+        c[w] = cw[k];
+        p[k] = {{c[0], c[1], c[2]}, {n[0], n[1], n[2]}};
       }
-      tri(v, p[0], p[1], p[2]);
-      tri(v, p[0], p[2], p[3]);
+      tri(v, p[0], p[1], p[2], p[0].n);
+      tri(v, p[0], p[2], p[3], p[0].n);
     }
   return v;
 }
 
 std::vector<float> sphere(int rings, int segs) {
   std::vector<float> v;
-  auto at = [&](int r, int s, float* out) {
-    float th = kPi * r / rings, ph = 2 * kPi * s / segs;
-    out[0] = 0.5f * std::sin(th) * std::cos(ph);
-    out[1] = 0.5f * std::cos(th);
-    out[2] = 0.5f * std::sin(th) * std::sin(ph);
+  auto at = [&](int r, int s) {
+    const float th = kPi * r / rings, ph = 2 * kPi * s / segs;
+    const Vec3 n{std::sin(th) * std::cos(ph), std::cos(th), std::sin(th) * std::sin(ph)};
+    return Vertex{n * 0.5f, n};
   };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segs; ++s) {
-      float a[3], b[3], c[3], d[3];
-      at(r, s, a), at(r + 1, s, b), at(r + 1, s + 1, c), at(r, s + 1, d);
-      if (r > 0) tri(v, a, b, d);
-      if (r < rings - 1) tri(v, b, c, d);
+      Vertex a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
+      const Vec3 out = (a.n + c.n) * 0.5f;
+      if (r > 0) tri(v, a, b, d, out);
+      if (r < rings - 1) tri(v, b, c, d, out);
     }
   return v;
 }
 
-std::vector<float> cylinder(int segs) {
+// A closed solid of revolution about y from radius r0 at y = -0.5 to r1 at y = 0.5.
+std::vector<float> lathe(int segs, float r0, float r1) {
   std::vector<float> v;
+  const float slope = r0 - r1;  // the side normal leans up as the radius shrinks
   for (int s = 0; s < segs; ++s) {
-    float p0 = 2 * kPi * s / segs, p1 = 2 * kPi * (s + 1) / segs;
-    float a[3] = {0.5f * std::cos(p0), -0.5f, 0.5f * std::sin(p0)};
-    float b[3] = {0.5f * std::cos(p1), -0.5f, 0.5f * std::sin(p1)};
-    float c[3] = {b[0], 0.5f, b[2]};
-    float d[3] = {a[0], 0.5f, a[2]};
-    tri(v, a, b, c);
-    tri(v, a, c, d);
+    const float p0 = 2 * kPi * s / segs, p1 = 2 * kPi * (s + 1) / segs;
+    const Vec3 d0{std::cos(p0), 0, std::sin(p0)}, d1{std::cos(p1), 0, std::sin(p1)};
+    const Vec3 n0 = (d0 + Vec3{0, slope, 0}).normalized(), n1 = (d1 + Vec3{0, slope, 0}).normalized();
+    const Vertex a{d0 * r0 + Vec3{0, -0.5f, 0}, n0}, b{d1 * r0 + Vec3{0, -0.5f, 0}, n1};
+    const Vertex c{d1 * r1 + Vec3{0, 0.5f, 0}, n1}, d{d0 * r1 + Vec3{0, 0.5f, 0}, n0};
+    const Vec3 out = d0 + d1;
+    tri(v, a, b, c, out);
+    if (r1 > 0) tri(v, a, c, d, out);
+    const Vec3 down{0, -1, 0}, up{0, 1, 0};
+    tri(v, Vertex{{0, -0.5f, 0}, down}, Vertex{a.p, down}, Vertex{b.p, down}, down);
+    if (r1 > 0) tri(v, Vertex{{0, 0.5f, 0}, up}, Vertex{d.p, up}, Vertex{c.p, up}, up);
   }
   return v;
 }
@@ -74,15 +91,22 @@ std::vector<float> meshVertices(MeshKind kind) {
     case MeshKind::Sphere:
       return sphere(10, 16);
     case MeshKind::Cylinder:
-      return cylinder(16);
-    case MeshKind::Quad:
-      return {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0};
+      return lathe(16, 0.5f, 0.5f);
+    case MeshKind::Cone:
+      return lathe(16, 0.5f, 0);
+    case MeshKind::Quad: {
+      std::vector<float> v;
+      for (float xy : {0.f, 0.f, 1.f, 0.f, 1.f, 1.f, 0.f, 0.f, 1.f, 1.f, 0.f, 1.f}) v.push_back(xy);
+      std::vector<float> out;
+      for (size_t i = 0; i < v.size(); i += 2) out.insert(out.end(), {v[i], v[i + 1], 0, 0, 0, 1});
+      return out;
+    }
   }
   return {};
 }
 
 MeshSet::MeshSet() {
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < kMeshKinds; ++k) {
     std::vector<float> v = meshVertices(static_cast<MeshKind>(k));
     Mesh& m = meshes_[k];
     glGenVertexArrays(1, &m.vao);
@@ -90,9 +114,12 @@ MeshSet::MeshSet() {
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    constexpr GLsizei stride = 6 * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-    m.count = static_cast<GLsizei>(v.size() / 3);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    m.count = static_cast<GLsizei>(v.size() / 6);
   }
   glBindVertexArray(0);
 }

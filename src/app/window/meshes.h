@@ -1,7 +1,8 @@
 #pragma once
-// The unit shapes the world is drawn with, as triangle lists in vertex buffers: a box of
-// size 1, a sphere of diameter 1 and an open cylinder of diameter 1 and height 1 (a capsule
-// is a cylinder with a sphere at each end).
+// The unit shapes the world is drawn with, as triangle lists in vertex buffers with a normal per
+// vertex, every triangle wound counter-clockwise seen from outside: a box of size 1, a sphere of
+// diameter 1, a closed cylinder and a cone of diameter 1 and height 1 (the cone's tip at +y), and
+// the screen-space unit quad.
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -13,9 +14,10 @@ struct Mesh {
   GLsizei count = 0;
 };
 
-enum class MeshKind { Box, Sphere, Cylinder, Quad };
+enum class MeshKind { Box, Sphere, Cylinder, Cone, Quad };
+inline constexpr int kMeshKinds = 5;
 
-// Vertex positions, three floats each. Quad: the unit square [0, 1]^2 at z = 0.
+// Six floats a vertex: position, then normal. Quad: the unit square [0, 1]^2 at z = 0.
 std::vector<float> meshVertices(MeshKind kind);
 
 class MeshSet {
@@ -28,7 +30,7 @@ class MeshSet {
   void draw(MeshKind k) const;
 
  private:
-  Mesh meshes_[4];
+  Mesh meshes_[kMeshKinds];
 };
 
 }  // namespace kelso::window

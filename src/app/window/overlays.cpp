@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "app/window/labels.h"
+
 namespace kelso::window {
 
 namespace {
-
-const char* say(Language lang, const char* ja, const char* en) {
-  return lang == Language::Japanese ? ja : en;
-}
 
 // A canvas rectangle (centre x, y up) in screen pixels.
 Rect canvasRect(const CanvasMap& m, float cx, float cy, float w, float h) {
@@ -24,53 +22,49 @@ void button(UiRenderer& ui, const MenuItem& item, const CanvasMap& m, const Colo
 
 std::vector<MenuItem> pauseItems(const PauseView& v, const CanvasMap& m) {
   const Language l = v.language;
-  std::string lang = std::string(say(l, "言語: ", "Language: ")) + (v.chosen == Language::Japanese ? "日本語" : "English");
-  std::string vol = std::string(say(l, "音量: ", "Volume: ")) + std::to_string(static_cast<int>(std::lround(v.volume * 100))) + "%";
+  std::string lang = label("language", l) + label("language-name", v.chosen);
+  std::string vol = label("volume", l) + std::to_string(static_cast<int>(std::lround(v.volume * 100))) + "%";
   return {
-      {"resume", say(l, "ゲームに戻る", "Resume"), canvasRect(m, 0, 140, 420, 64)},
+      {"resume", label("resume", l), canvasRect(m, 0, 140, 420, 64)},
       {"language", lang, canvasRect(m, 0, 60, 420, 64)},
-      {"volume-down", "－", canvasRect(m, -250, -20, 64, 64)},
+      {"volume-down", label("volume-down", l), canvasRect(m, -250, -20, 64, 64)},
       {"volume", vol, canvasRect(m, 0, -20, 420, 64)},
-      {"volume-up", "＋", canvasRect(m, 250, -20, 64, 64)},
-      {"quit", say(l, "終了", "Quit"), canvasRect(m, 0, -100, 420, 64)},
+      {"volume-up", label("volume-up", l), canvasRect(m, 250, -20, 64, 64)},
+      {"quit", label("quit", l), canvasRect(m, 0, -100, 420, 64)},
   };
 }
 
 void drawPause(UiRenderer& ui, const PauseView& v, const CanvasMap& m, int w, int h) {
   ui.fill(Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, Color{0, 0, 0, 0.55f});
-  ui.text(TextItem{say(v.language, "ポーズ", "Paused"), Color::white(), 48 * m.scale, m.toScreenX(0), m.toScreenY(240), 0, true});
+  ui.text(TextItem{label("paused", v.language), Color::white(), 48 * m.scale, m.toScreenX(0), m.toScreenY(240), 0, true});
   auto items = pauseItems(v, m);
   for (size_t i = 0; i < items.size(); ++i) {
     button(ui, items[i], m, Color{0.2f, 0.3f, 0.55f, 0.95f});
     if (static_cast<int>(i) == v.focus) drawFocus(ui, items[i].rect, m.scale);
   }
   if (v.languagePending)
-    ui.text(TextItem{
-        say(v.language, "表示中の文字は次に書き換わるときに切り替わります。", "Texts already on screen change when they are next written."),
-        Color{1, 0.9f, 0.5f, 1}, 22 * m.scale, m.toScreenX(0), m.toScreenY(-170), 0, true});
-  ui.text(TextItem{say(v.language, "矢印キーで選択、Enterで決定、Escで戻る", "Arrows choose, Enter selects, Esc resumes"),
-                   Color{0.85f, 0.85f, 0.85f, 1}, 20 * m.scale, m.toScreenX(0), m.toScreenY(-230), 0, true});
+    ui.text(
+        TextItem{label("language-pending", v.language), Color{1, 0.9f, 0.5f, 1}, 22 * m.scale, m.toScreenX(0), m.toScreenY(-170), 0, true});
+  ui.text(
+      TextItem{label("pause-help", v.language), Color{0.85f, 0.85f, 0.85f, 1}, 20 * m.scale, m.toScreenX(0), m.toScreenY(-230), 0, true});
 }
 
 std::vector<MenuItem> adItems(Language lang, const CanvasMap& m) {
-  return {{"close-ad", say(lang, "閉じる ×", "Close ×"), canvasRect(m, 0, -120, 300, 64)}};
+  return {{"close-ad", label("close-ad", lang), canvasRect(m, 0, -120, 300, 64)}};
 }
 
 void drawAdCard(UiRenderer& ui, Language lang, const std::string& unit, const CanvasMap& m, int w, int h) {
   ui.fill(Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, Color{0.08f, 0.08f, 0.1f, 1});
   ui.panel(PanelItem{canvasRect(m, 0, 40, 900, 420), Color{0.95f, 0.95f, 0.9f, 1}, PanelShape::Round, "", false});
-  ui.text(
-      TextItem{say(lang, "広告", "Advertisement"), Color{0.1f, 0.1f, 0.1f, 1}, 56 * m.scale, m.toScreenX(0), m.toScreenY(150), 0, true});
-  ui.text(TextItem{say(lang, "（シミュレーション）", "(simulated)"), Color{0.3f, 0.3f, 0.3f, 1}, 26 * m.scale, m.toScreenX(0),
-                   m.toScreenY(70), 0, true});
+  ui.text(TextItem{label("ad", lang), Color{0.1f, 0.1f, 0.1f, 1}, 56 * m.scale, m.toScreenX(0), m.toScreenY(150), 0, true});
+  ui.text(TextItem{label("ad-simulated", lang), Color{0.3f, 0.3f, 0.3f, 1}, 26 * m.scale, m.toScreenX(0), m.toScreenY(70), 0, true});
   ui.text(TextItem{unit, Color{0.4f, 0.4f, 0.4f, 1}, 20 * m.scale, m.toScreenX(0), m.toScreenY(20), 0, true});
   for (const MenuItem& item : adItems(lang, m)) button(ui, item, m, Color{0.7f, 0.2f, 0.2f, 1});
 }
 
 void drawTitle(UiRenderer& ui, Language lang, const CanvasMap& m) {
   ui.text(TextItem{"Kelso", Color{1, 0.95f, 0.7f, 1}, 120 * m.scale, m.toScreenX(0), m.toScreenY(210), 0, true});
-  ui.text(TextItem{say(lang, "剣士ケルソーの冒険", "The swordsman's journey"), Color::white(), 30 * m.scale, m.toScreenX(0),
-                   m.toScreenY(120), 0, true});
+  ui.text(TextItem{label("subtitle", lang), Color::white(), 30 * m.scale, m.toScreenX(0), m.toScreenY(120), 0, true});
 }
 
 void drawFocus(UiRenderer& ui, const Rect& r, float scale) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/environment.h"
+#include "engine/json_text.h"
 #include "engine/prefs/durable_file.h"
 #include "engine/prefs/storage_error.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // Throws std::runtime_error naming the bad entry.
 Settings parse(const std::string& bytes) {
-  nlohmann::json j = nlohmann::json::parse(bytes);
+  nlohmann::json j = parseJsonText(bytes);
   if (!j.is_object()) throw std::runtime_error("expected an object");
   Settings s;
   for (auto it = j.begin(); it != j.end(); ++it) {

@@ -15,31 +15,31 @@ const std::map<std::string, SpriteLook>& sprites() {
       {"panel-message", {540, 140, {0.05f, 0.07f, 0.15f, 0.82f}, P::Round, "", false}},
       {"btn-title", {320, 64, {0.22f, 0.32f, 0.6f, 0.95f}, P::Round, "", false}},
       {"btn-action", {400, 64, {0.75f, 0.45f, 0.12f, 0.95f}, P::Round, "", false}},
-      {"btn-run", {96, 96, {0.3f, 0.55f, 0.35f, 0.9f}, P::Circle, "走", false}},
-      {"btn-sword-1", {120, 120, {0.55f, 0.6f, 0.7f, 0.9f}, P::Circle, "剣", false}},
-      {"btn-sword-3", {120, 120, {0.4f, 0.6f, 0.9f, 0.9f}, P::Circle, "剣Ⅲ", false}},
-      {"btn-sword-7", {120, 120, {0.9f, 0.75f, 0.2f, 0.9f}, P::Circle, "剣Ⅶ", false}},
-      {"btn-select", {72, 72, {0.45f, 0.45f, 0.55f, 0.9f}, P::Round, "選", false}},
-      {"btn-magic-none", {104, 104, {0.35f, 0.35f, 0.4f, 0.9f}, P::Circle, "－", false}},
-      {"btn-magic-ointment", {104, 104, {0.85f, 0.85f, 0.6f, 0.9f}, P::Circle, "薬", false}},
-      {"btn-magic-bomb", {104, 104, {0.3f, 0.3f, 0.3f, 0.9f}, P::Circle, "爆", false}},
-      {"btn-magic-fire", {104, 104, {0.9f, 0.35f, 0.15f, 0.9f}, P::Circle, "炎", false}},
-      {"btn-magic-cure", {104, 104, {0.35f, 0.85f, 0.5f, 0.9f}, P::Circle, "癒", false}},
-      {"btn-magic-cure-spent", {104, 104, {0.3f, 0.45f, 0.35f, 0.9f}, P::Circle, "癒", false}},
-      {"btn-magic-speed", {104, 104, {0.3f, 0.7f, 0.95f, 0.9f}, P::Circle, "速", false}},
-      {"btn-left", {88, 88, {0.9f, 0.9f, 0.9f, 0.55f}, P::Diamond, "◀", false}},
-      {"btn-right", {88, 88, {0.9f, 0.9f, 0.9f, 0.55f}, P::Diamond, "▶", false}},
-      {"btn-up", {88, 88, {0.9f, 0.9f, 0.9f, 0.55f}, P::Diamond, "▲", false}},
-      {"btn-down", {88, 88, {0.9f, 0.9f, 0.9f, 0.55f}, P::Diamond, "▼", false}},
-      {"item-0", {48, 48, {0.85f, 0.85f, 0.6f, 0.95f}, P::Round, "薬", false}},
-      {"item-1", {48, 48, {0.3f, 0.3f, 0.3f, 0.95f}, P::Round, "爆", false}},
-      {"item-2", {48, 48, {0.9f, 0.35f, 0.15f, 0.95f}, P::Round, "炎", false}},
-      {"item-3", {48, 48, {0.35f, 0.85f, 0.5f, 0.95f}, P::Round, "癒", false}},
-      {"item-4", {48, 48, {0.3f, 0.7f, 0.95f, 0.95f}, P::Round, "速", false}},
-      {"item-5", {48, 48, {0.75f, 0.6f, 0.3f, 0.95f}, P::Round, "鍵", false}},
-      {"item-6", {48, 48, {0.7f, 0.5f, 0.9f, 0.95f}, P::Round, "輪", false}},
-      {"item-7", {48, 48, {0.95f, 0.95f, 0.95f, 0.95f}, P::Round, "石", false}},
-      {"item-8", {48, 48, {0.2f, 0.5f, 0.9f, 0.95f}, P::Round, "水", false}},
+      {"btn-run", {96, 96, {0.3f, 0.55f, 0.35f, 0.9f}, P::Circle, "run", false}},
+      {"btn-sword-1", {120, 120, {0.55f, 0.6f, 0.7f, 0.9f}, P::Circle, "sword-1", false}},
+      {"btn-sword-3", {120, 120, {0.4f, 0.6f, 0.9f, 0.9f}, P::Circle, "sword-3", false}},
+      {"btn-sword-7", {120, 120, {0.9f, 0.75f, 0.2f, 0.9f}, P::Circle, "sword-7", false}},
+      {"btn-select", {72, 72, {0.45f, 0.45f, 0.55f, 0.9f}, P::Round, "select", false}},
+      {"btn-magic-none", {104, 104, {0.35f, 0.35f, 0.4f, 0.9f}, P::Circle, "magic-none", false}},
+      {"btn-magic-ointment", {104, 104, {0.85f, 0.85f, 0.6f, 0.9f}, P::Circle, "ointment", false}},
+      {"btn-magic-bomb", {104, 104, {0.3f, 0.3f, 0.3f, 0.9f}, P::Circle, "bomb", false}},
+      {"btn-magic-fire", {104, 104, {0.9f, 0.35f, 0.15f, 0.9f}, P::Circle, "fire", false}},
+      {"btn-magic-cure", {104, 104, {0.35f, 0.85f, 0.5f, 0.9f}, P::Circle, "cure", false}},
+      {"btn-magic-cure-spent", {104, 104, {0.3f, 0.45f, 0.35f, 0.9f}, P::Circle, "cure", false}},
+      {"btn-magic-speed", {104, 104, {0.3f, 0.7f, 0.95f, 0.9f}, P::Circle, "speed", false}},
+      {"btn-left", {88, 88, {0.9f, 0.9f, 0.9f, 0.55f}, P::Diamond, "arrow-left", false}},
+      {"btn-right", {88, 88, {0.9f, 0.9f, 0.9f, 0.55f}, P::Diamond, "arrow-right", false}},
+      {"btn-up", {88, 88, {0.9f, 0.9f, 0.9f, 0.55f}, P::Diamond, "arrow-up", false}},
+      {"btn-down", {88, 88, {0.9f, 0.9f, 0.9f, 0.55f}, P::Diamond, "arrow-down", false}},
+      {"item-0", {48, 48, {0.85f, 0.85f, 0.6f, 0.95f}, P::Round, "ointment", false}},
+      {"item-1", {48, 48, {0.3f, 0.3f, 0.3f, 0.95f}, P::Round, "bomb", false}},
+      {"item-2", {48, 48, {0.9f, 0.35f, 0.15f, 0.95f}, P::Round, "fire", false}},
+      {"item-3", {48, 48, {0.35f, 0.85f, 0.5f, 0.95f}, P::Round, "cure", false}},
+      {"item-4", {48, 48, {0.3f, 0.7f, 0.95f, 0.95f}, P::Round, "speed", false}},
+      {"item-5", {48, 48, {0.75f, 0.6f, 0.3f, 0.95f}, P::Round, "key", false}},
+      {"item-6", {48, 48, {0.7f, 0.5f, 0.9f, 0.95f}, P::Round, "ring", false}},
+      {"item-7", {48, 48, {0.95f, 0.95f, 0.95f, 0.95f}, P::Round, "stone", false}},
+      {"item-8", {48, 48, {0.2f, 0.5f, 0.9f, 0.95f}, P::Round, "water", false}},
       {"panel-end", {900, 400, {0.05f, 0.05f, 0.1f, 0.9f}, P::Round, "", false}},
       // The ending and game-over panels veil the whole screen, wherever the scene puts them,
       // under the buttons they hold.
@@ -59,19 +59,13 @@ const std::map<std::string, Color>& materials() {
   return table;
 }
 
-const std::map<std::string, Color>& tagColors() {
-  static const std::map<std::string, Color> table = {
-      {"MyTag", {0.2f, 0.3f, 0.8f, 1}},        {"EnemyTag", {0.85f, 0.2f, 0.2f, 1}},  {"HumanTag", {0.9f, 0.7f, 0.5f, 1}},
-      {"ShowdTag", {0.8f, 0.95f, 1.0f, 0.8f}}, {"BomTag", {1.0f, 0.6f, 0.1f, 0.8f}},  {"Fire", {1.0f, 0.4f, 0.1f, 0.9f}},
-      {"ConstTag", {0.55f, 0.5f, 0.45f, 1}},   {"CoinTag", {1.0f, 0.85f, 0.1f, 1}},   {"TresTag", {0.65f, 0.4f, 0.15f, 1}},
-      {"SaveTag", {0.5f, 0.9f, 1.0f, 1}},      {"DoorTag", {0.45f, 0.3f, 0.2f, 1}},   {"IventTag", {0.6f, 0.3f, 0.9f, 0.5f}},
-      {"BonusTag", {1.0f, 1.0f, 0.6f, 0.7f}},  {"GraundTag", {0.35f, 0.6f, 0.3f, 1}}, {"WaterTag", {0.2f, 0.45f, 0.85f, 0.8f}},
-      {"CountTag", {0.7f, 0.65f, 0.5f, 1}},    {"CountTag2", {0.6f, 0.55f, 0.7f, 1}},
-  };
-  return table;
-}
-
 }  // namespace
+
+std::vector<std::string> spriteIds() {
+  std::vector<std::string> out;
+  for (const auto& [id, look] : sprites()) out.push_back(id);
+  return out;
+}
 
 const SpriteLook& spriteLook(const std::string& id) {
   static const SpriteLook unknown{};
@@ -82,11 +76,6 @@ const SpriteLook& spriteLook(const std::string& id) {
 const Color* materialColor(const std::string& id) {
   auto it = materials().find(id);
   return it == materials().end() ? nullptr : &it->second;
-}
-
-Color tagColor(const std::string& tag) {
-  auto it = tagColors().find(tag);
-  return it == tagColors().end() ? Color{0.7f, 0.7f, 0.7f, 1} : it->second;
 }
 
 }  // namespace kelso::window

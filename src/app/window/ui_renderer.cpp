@@ -4,63 +4,19 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/window/labels.h"
+#include "app/window/shader_sources.h"
+
 namespace kelso::window {
 
 namespace {
-
-const char* kVertex = R"(uniform vec2 uScreen;
-uniform vec4 uRect;
-out vec2 vUv;
-void main() {
-  vUv = aPos.xy;
-  vec2 px = uRect.xy + aPos.xy * uRect.zw;
-  gl_Position = vec4(px.x / uScreen.x * 2.0 - 1.0, 1.0 - px.y / uScreen.y * 2.0, 0.0, 1.0);
-}
-)";
-
-// Mode 0: a panel of the given outline shape with a darker rim; mode 1: a text texture.
-const char* kFragment = R"(in vec2 vUv;
-uniform vec4 uRect;
-uniform vec4 uColor;
-uniform int uMode;
-uniform int uShape;
-uniform int uGrey;
-uniform float uScale;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() {
-  vec4 c = uColor;
-  if (uMode == 1) {
-    c *= texture(uTex, vUv);
-  } else {
-    vec2 half_ = uRect.zw * 0.5;
-    vec2 p = (vUv - 0.5) * uRect.zw;
-    float m = min(half_.x, half_.y);
-    float d;
-    if (uShape == 0) {
-      d = max(abs(p.x) - half_.x, abs(p.y) - half_.y);
-    } else if (uShape == 1) {
-      float r = min(m, 14.0 * uScale);
-      vec2 q = abs(p) - (half_ - vec2(r));
-      d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    } else if (uShape == 2) {
-      d = (length(p / half_) - 1.0) * m;
-    } else {
-      d = (abs(p.x) / half_.x + abs(p.y) / half_.y - 1.0) * m * 0.7;
-    }
-    c.a *= clamp(0.5 - d, 0.0, 1.0);
-    if (uShape != 0 && d > -3.0 * uScale) c.rgb *= 0.55;
-  }
-  if (uGrey == 1) c.rgb = vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))) * 0.6;
-  fragColor = c;
-}
-)";
 
 constexpr uint64_t kKeepUnusedFrames = 90;
 
 }  // namespace
 
-UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts) : meshes_(meshes), fonts_(fonts), program_(kVertex, kFragment, "ui") {
+UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts)
+    : meshes_(meshes), fonts_(fonts), program_(kUiShader.vertex, kUiShader.fragment, kUiShader.name) {
   uScreen_ = program_.uniform("uScreen");
   uRect_ = program_.uniform("uRect");
   uColor_ = program_.uniform("uColor");
@@ -74,9 +30,11 @@ UiRenderer::~UiRenderer() {
   for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
 }
 
-void UiRenderer::begin(int width, int height) {
+void UiRenderer::begin(int width, int height, Language lang) {
   width_ = width;
   height_ = height;
+  language_ = lang;
+  drawn_.clear();
   ++frame_;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
@@ -114,8 +72,14 @@ void UiRenderer::panel(const PanelItem& p) {
   if (p.rect.w <= 0 || p.rect.h <= 0) return;
   quad(p.rect, p.color, 0, static_cast<int>(p.shape), p.greyed);
   if (!p.glyph.empty()) {
-    float px = std::min(p.rect.w, p.rect.h) * 0.45f;
-    text(TextItem{p.glyph, p.greyed ? Color{0.7f, 0.7f, 0.7f, 1} : Color::white(), px, p.rect.x + p.rect.w / 2, p.rect.y + p.rect.h / 2, 0,
+    const std::string glyph = label(p.glyph, language_);
+    // A word is shrunk to fit across its panel, a single glyph fills it.
+    const bool word = glyph.size() > 1 && static_cast<unsigned char>(glyph[0]) < 0x80;
+    float px = std::min(p.rect.w, p.rect.h) * (word ? 0.3f : 0.45f);
+    int tw = 0, th = 0;
+    if (TTF_SizeUTF8(fonts_.at(std::max(6, static_cast<int>(px))), glyph.c_str(), &tw, &th) == 0 && tw > p.rect.w * 0.82f)
+      px *= p.rect.w * 0.82f / static_cast<float>(tw);
+    text(TextItem{glyph, p.greyed ? Color{0.7f, 0.7f, 0.7f, 1} : Color::white(), px, p.rect.x + p.rect.w / 2, p.rect.y + p.rect.h / 2, 0,
                   true});
   }
 }
@@ -149,6 +113,7 @@ const UiRenderer::Texture& UiRenderer::lineTexture(int px, const std::string& li
 }
 
 void UiRenderer::text(const TextItem& t) {
+  drawn_.push_back(t.text);
   const int px = std::max(6, static_cast<int>(std::lround(t.px)));
   TTF_Font* font = fonts_.at(px);
   TextLayout layout = layoutText(font, t.text, static_cast<int>(t.wrap));

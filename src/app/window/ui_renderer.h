@@ -3,12 +3,14 @@
 // into textures (cached per line and size while they stay on screen).
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/window/fonts.h"
 #include "app/window/gl_shader.h"
 #include "app/window/meshes.h"
 #include "app/window/text_layout.h"
 #include "app/window/widget_layout.h"
+#include "platform/services.h"
 
 namespace kelso::window {
 
@@ -19,8 +21,9 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Starts a frame of the given size; drops text textures unused for a while.
-  void begin(int width, int height);
+  // Starts a frame of the given size, with panel glyphs in `lang`; drops text textures unused
+  // for a while.
+  void begin(int width, int height, Language lang);
   void panel(const PanelItem& p);
   void fill(const Rect& r, const Color& c) { panel(PanelItem{r, c, PanelShape::Rect, "", false}); }
   void text(const TextItem& t);
@@ -28,6 +31,8 @@ class UiRenderer {
   void end();
 
   FontCache& fonts() { return fonts_; }
+  // Every text drawn since begin(), in drawing order (for the tests of what a player reads).
+  const std::vector<std::string>& textsDrawn() const { return drawn_; }
 
  private:
   struct Texture {
@@ -45,6 +50,8 @@ class UiRenderer {
   int width_ = 0, height_ = 0;
   uint64_t frame_ = 0;
   std::map<std::string, Texture> textures_;
+  Language language_ = Language::English;
+  std::vector<std::string> drawn_;
 };
 
 }  // namespace kelso::window

@@ -10,7 +10,7 @@
 #include <SDL.h>
 
 #include "app/headless/dump.h"
-#include "app/headless/numbers.h"
+#include "app/headless/recorder.h"
 #include "app/headless/runner.h"
 #include "app/headless/script.h"
 #include "app/headless/script_step.h"
@@ -30,39 +30,26 @@ constexpr float kFixedFrame = 1.0f / 60;
 constexpr float kMaxFrame = 0.1f;
 constexpr double kDefaultScreenshotSeconds = 1;
 
-[[noreturn]] void bad(const std::string& option, const std::string& value, const std::string& expected) {
-  throw std::invalid_argument("option " + option + ": bad value \"" + value + "\": expected " + expected);
-}
-
-Click parseClick(const std::string& option, const std::string& v) {
-  const size_t comma = v.find(','), at = v.find('@');
-  if (comma == std::string::npos || at == std::string::npos || at < comma) bad(option, v, "X,Y@T");
-  auto x = headless::parseUnsigned(v.substr(0, comma));
-  auto y = headless::parseUnsigned(v.substr(comma + 1, at - comma - 1));
-  auto t = headless::parseFinite(v.substr(at + 1));
-  if (!x || !y || !t || *t < 0 || *x > 100000 || *y > 100000) bad(option, v, "X,Y@T");
-  return Click{static_cast<int>(*x), static_cast<int>(*y), *t};
-}
-
 struct Session {
   FrontEndArgs fe;
   std::optional<headless::ScriptCursor> script;
+  std::optional<headless::Recorder> recorder;
   std::ofstream logFile;
 };
 
 // Everything the front end needs that comes from the command line and the disk.
 void prepare(const WindowArgs& args, Session& s) {
   std::optional<std::filesystem::path> fromCommandLine;
-  if (!args.prefsDir.empty()) fromCommandLine = args.prefsDir;
+  if (!args.run.prefsDir.empty()) fromCommandLine = args.run.prefsDir;
   const std::filesystem::path dir = dataFolder(fromCommandLine);
   s.fe.settings = loadSettings(dir);
   for (const std::string& w : s.fe.settings.warnings) std::cerr << "kelso: " << w << "\n";
   s.fe.prefsDir = dir;
-  s.fe.engine.seed = args.seed;
-  s.fe.engine.language = args.language ? *args.language : s.fe.settings.settings.language.value_or(systemLanguage());
-  s.fe.engine.date = args.date ? *args.date : localToday();
-  s.fe.engine.statePath = args.statePath;
-  s.fe.scene = args.scene;
+  s.fe.engine.seed = args.run.seed;
+  s.fe.engine.language = args.run.language ? *args.run.language : s.fe.settings.settings.language.value_or(systemLanguage());
+  s.fe.engine.date = args.run.date ? *args.run.date : localToday();
+  s.fe.engine.statePath = args.run.statePath;
+  s.fe.scene = args.run.scene;
   // The log goes to stdout as in a headless run, and to a file beside the saves.
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
@@ -72,20 +59,29 @@ void prepare(const WindowArgs& args, Session& s) {
     std::cout << line << '\n' << std::flush;
     if (file) *file << line << '\n' << std::flush;
   };
-  if (!args.scriptPath.empty()) s.script.emplace(headless::loadScript(args.scriptPath));
+  if (!args.run.scriptPath.empty()) s.script.emplace(headless::loadScript(args.run.scriptPath));
+  if (!args.run.recordPath.empty())
+    s.recorder.emplace(
+        args.run.recordPath,
+        headless::RecordStart{args.run.scene, s.fe.engine.seed, s.fe.engine.language, s.fe.engine.date, args.run.statePath, dir},
+        headless::otherFiles(args.run));
 }
 
 int loop(const WindowArgs& args, bool hidden) {
   Session s;
   prepare(args, s);
-  const bool fixedTime = s.script || args.seconds || !args.screenshotPath.empty();
+  const bool fixedTime = s.script || args.run.seconds || !args.screenshotPath.empty();
   s.fe.sound = !hidden;
   SdlWindow win(args.width, args.height, hidden, args.fullscreen);
-  FrontEnd fe(std::move(s.fe), std::move(s.script));
+  FrontEnd fe(std::move(s.fe), std::move(s.script), s.recorder ? &*s.recorder : nullptr);
+  // A recording is replayed at 1/60 s a frame: played live, the game takes as many of those
+  // steps as real time has passed, whatever the display's refresh rate.
+  const bool fixedSteps = s.recorder && !fixedTime;
+  float owed = 0;
 
   std::optional<uint64_t> lastFrame;
-  if (args.seconds)
-    lastFrame = headless::frameAt(*args.seconds);
+  if (args.run.seconds)
+    lastFrame = headless::frameAt(*args.run.seconds);
   else if (!args.screenshotPath.empty())
     lastFrame = headless::frameAt(kDefaultScreenshotSeconds);
   std::vector<Click> clicks = args.clicks;
@@ -130,9 +126,13 @@ int loop(const WindowArgs& args, bool hidden) {
       fe.handle(e, w, h);
     }
     auto t = std::chrono::steady_clock::now();
-    float real = std::chrono::duration<float>(t - last).count();
+    float real = std::clamp(std::chrono::duration<float>(t - last).count(), 0.0f, kMaxFrame);
     last = t;
-    fe.advance(fixedTime ? kFixedFrame : std::clamp(real, 0.0f, kMaxFrame));
+    if (fixedSteps) {
+      for (owed += real; owed >= kFixedFrame; owed -= kFixedFrame) fe.advance(kFixedFrame);
+    } else {
+      fe.advance(fixedTime ? kFixedFrame : real);
+    }
     if (!hidden) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       fe.render(w, h);
@@ -146,7 +146,7 @@ int loop(const WindowArgs& args, bool hidden) {
     writePng(args.screenshotPath, readPixels(args.width, args.height));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  if (!args.dumpPath.empty()) headless::writeDump(fe.engine(), args.dumpPath);
+  if (!args.run.dumpPath.empty()) headless::writeDump(fe.engine(), args.run.dumpPath);
   return kExitOk;
 }
 
@@ -160,75 +160,22 @@ int guarded(const WindowArgs& args, bool hidden) {
 
 }  // namespace
 
-WindowArgs parseArgs(const std::vector<std::string>& args) {
-  WindowArgs out;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string opt = args[i], value;
-    const size_t eq = opt.find('=');
-    const bool inlineValue = eq != std::string::npos;
-    if (inlineValue) {
-      value = opt.substr(eq + 1);
-      opt = opt.substr(0, eq);
-    }
-    auto next = [&]() -> std::string {
-      if (inlineValue) return value;
-      if (i + 1 >= args.size()) throw std::invalid_argument("option " + opt + " needs a value");
-      return args[++i];
-    };
-    if (opt == "--scene") {
-      out.scene = next();
-    } else if (opt == "--seed") {
-      std::string v = next();
-      auto n = headless::parseUnsigned(v);
-      if (!n) bad(opt, v, "a whole number");
-      out.seed = *n;
-    } else if (opt == "--lang") {
-      std::string v = next();
-      out.language = parseLanguage(v);
-      if (!out.language) bad(opt, v, "ja or en");
-    } else if (opt == "--date") {
-      std::string v = next();
-      out.date = parseDate(v);
-      if (!out.date) bad(opt, v, "MM-DD");
-    } else if (opt == "--prefs") {
-      out.prefsDir = next();
-    } else if (opt == "--state") {
-      out.statePath = next();
-    } else if (opt == "--script") {
-      out.scriptPath = next();
-    } else if (opt == "--seconds") {
-      std::string v = next();
-      auto t = headless::parseFinite(v);
-      if (!t || *t < 0 || *t > headless::kMaxSeconds) bad(opt, v, "seconds of game time");
-      out.seconds = *t;
-    } else if (opt == "--screenshot") {
-      out.screenshotPath = next();
-    } else if (opt == "--dump") {
-      out.dumpPath = next();
-    } else if (opt == "--size") {
-      std::string v = next();
-      const size_t x = v.find('x');
-      auto w = x == std::string::npos ? std::nullopt : headless::parseUnsigned(v.substr(0, x));
-      auto h = x == std::string::npos ? std::nullopt : headless::parseUnsigned(v.substr(x + 1));
-      if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192) bad(opt, v, "WxH, 64 to 8192 each");
-      out.width = static_cast<int>(*w);
-      out.height = static_cast<int>(*h);
-    } else if (opt == "--fullscreen") {
-      if (inlineValue) throw std::invalid_argument("option --fullscreen takes no value");
-      out.fullscreen = true;
-    } else if (opt == "--click") {
-      out.clicks.push_back(parseClick(opt, next()));
-    } else {
-      throw std::invalid_argument("unknown option " + opt);
-    }
+bool displayAvailable(std::string& why) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    why = "DISPLAY is not set";
+    return false;
   }
-  return out;
-}
-
-bool displayAvailable() {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = std::string("the display refuses the connection: ") + SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (name != "x11" && name != "wayland") {
+    why = "the display does not answer: SDL chose its video driver \"" + name + "\", which shows no window";
+    return false;
+  }
   return true;
 }
 

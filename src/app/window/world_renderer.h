@@ -1,34 +1,28 @@
 #pragma once
-// Draws the world shapes flat-shaded under one directional light, seen from the camera object.
+// Draws the world shapes lit by the sun and the sky, fogged with distance, from the camera
+// object: opaque shapes first, then see-through ones far to near without writing depth, so
+// that every layer of glass, light and shadow blends once. Scenery between the camera and the
+// swordsman is faded, so that he is always seen.
 #include <vector>
 
+#include "app/window/camera_view.h"
 #include "app/window/gl_shader.h"
 #include "app/window/meshes.h"
 #include "app/window/world_shapes.h"
 
-namespace kelso {
-class Engine;
-}
-
 namespace kelso::window {
-
-struct CameraPose {
-  Vec3 position{0, 10, -10};
-  Quat rotation = Quat::euler(40, 0, 0);
-};
-
-// The pose of "Dep-2cam", or a default view when the scene has no camera.
-CameraPose sceneCamera(Engine& engine);
 
 class WorldRenderer {
  public:
   explicit WorldRenderer(const MeshSet& meshes);
-  void draw(const std::vector<WorldShape>& shapes, const CameraPose& cam, int width, int height);
+  void draw(const std::vector<WorldShape>& shapes, const ViewCamera& cam);
 
  private:
+  void drawShape(const WorldShape& s, const glm::mat4& viewProj);
+
   const MeshSet& meshes_;
   GlProgram program_;
-  GLint uMvp_, uModel_, uEye_, uColor_;
+  GLint uMvp_, uModel_, uNormal_, uEye_, uColor_, uMode_, uFlash_, uSky_, uFog_;
 };
 
 }  // namespace kelso::window

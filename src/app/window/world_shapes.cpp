@@ -1,8 +1,8 @@
 #include "app/window/world_shapes.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "app/window/sprites.h"
 #include "engine/engine.h"
 #include "platform/components.h"
 
@@ -11,6 +11,10 @@ namespace kelso::window {
 namespace {
 
 constexpr char kCanvas[] = "Canvas";
+constexpr char kUntagged[] = "Untagged";
+constexpr float kShadowDepth = 40;    // how far below an actor a floor still takes his shadow
+constexpr float kShadowLift = 0.04f;  // above the floor, clear of its surface
+constexpr float kShadowAlpha = 0.45f;
 
 Vec3 worldScale(GameObject obj) {
   Vec3 s = Vec3::one();
@@ -30,59 +34,158 @@ bool childHasHint(Engine& engine, GameObject obj) {
   return false;
 }
 
+// A body model carries no tag of its own: it looks like what it belongs to.
+const std::string& lookTag(GameObject obj) {
+  for (GameObject o = obj; o; o = o.parent())
+    if (!o.tag().empty() && o.tag() != kUntagged) return o.tag();
+  return obj.tag();
+}
+
+struct Placed {
+  Vec3 pos;
+  Quat rot;
+  Color color;
+  const TagLook* look;
+};
+
+void push(std::vector<WorldShape>& out, MeshKind mesh, const Placed& p, const Vec3& at, const Quat& rot, const Vec3& size) {
+  out.push_back({mesh, at, rot, size, p.color, p.look->surface, p.look->scenery, 0});
+}
+
 // A capsule of `diameter` and end-to-end `height` along local `axis`, centred at `center`.
-void addCapsule(std::vector<WorldShape>& out, const Vec3& pos, const Quat& rot, const Vec3& center, float diameter, float height, int axis,
-                const Color& color) {
+void addCapsule(std::vector<WorldShape>& out, const Placed& p, const Vec3& center, float diameter, float height, int axis) {
   const Quat toAxis = axis == 0 ? Quat::euler(0, 0, 90) : axis == 2 ? Quat::euler(90, 0, 0) : Quat::identity();
-  const Quat r = rot * toAxis;
+  const Quat r = p.rot * toAxis;
   const float body = std::max(height - diameter, 0.0f);
-  const Vec3 c = pos + rot * center;
-  out.push_back({MeshKind::Cylinder, c, r, {diameter, body, diameter}, color});
-  for (float end : {-0.5f, 0.5f}) out.push_back({MeshKind::Sphere, c + r * Vec3{0, end * body, 0}, r, Vec3::one() * diameter, color});
+  const Vec3 c = p.pos + p.rot * center;
+  if (body > 0) push(out, MeshKind::Cylinder, p, c, r, {diameter, body, diameter});
+  for (float end : {-0.5f, 0.5f}) push(out, MeshKind::Sphere, p, c + r * Vec3{0, end * body, 0}, r, Vec3::one() * diameter);
 }
 
-void addHint(std::vector<WorldShape>& out, const ShapeHint& h, const Vec3& pos, const Quat& rot, const Vec3& scale, const Color& color) {
+void addHint(std::vector<WorldShape>& out, const ShapeHint& h, const Placed& p, const Vec3& scale) {
   const Vec3 size = scaleEach(h.size, scale);
-  if (h.shape == "box") out.push_back({MeshKind::Box, pos, rot, size, color});
-  if (h.shape == "sphere") out.push_back({MeshKind::Sphere, pos, rot, size, color});
-  if (h.shape == "capsule") addCapsule(out, pos, rot, Vec3::zero(), std::max(size.x, size.z), size.y, 1, color);
+  if (h.shape == "box") push(out, MeshKind::Box, p, p.pos, p.rot, size);
+  if (h.shape == "sphere") push(out, MeshKind::Sphere, p, p.pos, p.rot, size);
+  if (h.shape == "capsule") addCapsule(out, p, Vec3::zero(), std::max(size.x, size.z), size.y, 1);
 }
 
-void addCollider(std::vector<WorldShape>& out, const Collider& c, const Vec3& pos, const Quat& rot, const Vec3& scale, const Color& color) {
+void addCollider(std::vector<WorldShape>& out, const Collider& c, const Placed& p, const Vec3& scale) {
   const Vec3 center = scaleEach(c.center, scale);
   const float uniform = std::max({scale.x, scale.y, scale.z});
   switch (c.shape) {
     case ColliderShape::Box:
-      out.push_back({MeshKind::Box, pos + rot * center, rot, scaleEach(c.size, scale), color});
+      push(out, MeshKind::Box, p, p.pos + p.rot * center, p.rot, scaleEach(c.size, scale));
       break;
     case ColliderShape::Sphere:
-      out.push_back({MeshKind::Sphere, pos + rot * center, rot, Vec3::one() * (2 * c.radius * uniform), color});
+      push(out, MeshKind::Sphere, p, p.pos + p.rot * center, p.rot, Vec3::one() * (2 * c.radius * uniform));
       break;
     case ColliderShape::Capsule:
-      addCapsule(out, pos, rot, center, 2 * c.radius * uniform, c.height * uniform, c.axis, color);
+      addCapsule(out, p, center, 2 * c.radius * uniform, c.height * uniform, c.axis);
       break;
   }
+}
+
+Color colorFor(const Color& own, const std::string& tag, const TagLook& look) {
+  if (tag == "EnemyTag") return enemyFamily(own);
+  return look.scenery ? sceneryColor(own) : own;
 }
 
 }  // namespace
 
 std::vector<WorldShape> collectWorldShapes(Engine& engine) {
   std::vector<WorldShape> out;
+  std::vector<ShadowCaster> casters;
   for (GameObject obj : engine.allObjects()) {
     if (!obj.active() || underCanvas(obj)) continue;
     const ShapeHint& hint = engine.shapeHint(obj);
-    const Vec3 pos = obj.position();
-    const Quat rot = obj.rotation();
+    const std::string& tag = lookTag(obj);
+    const TagLook& look = tagLook(tag);
     const Vec3 scale = worldScale(obj);
+    Placed p{obj.position(), obj.rotation(), look.color, &look};
+    const size_t first = out.size();
     if (!hint.shape.empty()) {
-      addHint(out, hint, pos, rot, scale, hint.hasColor ? hint.color : tagColor(obj.tag()));
+      p.color = colorFor(hint.hasColor ? hint.color : look.color, tag, look);
+      addHint(out, hint, p, scale);
+    } else if (!childHasHint(engine, obj)) {
+      p.color = colorFor(look.color, tag, look);
+      for (const Collider& c : obj.colliders())
+        if (!c.trigger) addCollider(out, c, p, scale);
+    }
+    if (look.shadow && out.size() > first) {
+      float radius = 0;
+      for (size_t i = first; i < out.size(); ++i) radius = std::max({radius, out[i].scale.x / 2, out[i].scale.z / 2});
+      casters.push_back({p.pos, radius});
+    }
+  }
+  addShadows(out, casters);
+  return out;
+}
+
+std::vector<const WorldShape*> drawOrder(const std::vector<WorldShape>& shapes, const Vec3& eye) {
+  std::vector<const WorldShape*> out;
+  std::vector<std::pair<float, const WorldShape*>> blended;
+  for (const WorldShape& s : shapes) {
+    if (!s.blended()) {
+      out.push_back(&s);
       continue;
     }
-    if (childHasHint(engine, obj)) continue;
-    for (const Collider& c : obj.colliders())
-      if (!c.trigger) addCollider(out, c, pos, rot, scale, tagColor(obj.tag()));
+    const Vec3 d = s.position - eye;
+    blended.emplace_back(dot(d, d), &s);
   }
+  std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& b : blended) out.push_back(b.second);
   return out;
+}
+
+std::optional<float> segmentHit(const WorldShape& s, const Vec3& from, const Vec3& to) {
+  // In the shape's unit frame: the box [-0.5, 0.5]^3, or the sphere of radius 0.5.
+  const Quat inv = s.rotation.inverse();
+  auto local = [&](const Vec3& p) {
+    const Vec3 q = inv * (p - s.position);
+    return Vec3{q.x / s.scale.x, q.y / s.scale.y, q.z / s.scale.z};
+  };
+  if (s.scale.x == 0 || s.scale.y == 0 || s.scale.z == 0) return std::nullopt;
+  const Vec3 a = local(from), d = local(to) - a;
+  if (s.mesh == MeshKind::Sphere) {
+    // |a + t d| = 0.5
+    const float A = dot(d, d), B = 2 * dot(a, d), C = dot(a, a) - 0.25f;
+    if (C <= 0) return 0.0f;
+    const float disc = B * B - 4 * A * C;
+    if (A <= 0 || disc < 0) return std::nullopt;
+    const float t = (-B - std::sqrt(disc)) / (2 * A);
+    if (t < 0 || t > 1) return std::nullopt;
+    return t;
+  }
+  float t0 = 0, t1 = 1;
+  const float pa[3] = {a.x, a.y, a.z}, pd[3] = {d.x, d.y, d.z};
+  for (int k = 0; k < 3; ++k) {
+    if (std::abs(pd[k]) < 1e-9f) {
+      if (std::abs(pa[k]) > 0.5f) return std::nullopt;
+      continue;
+    }
+    float u = (-0.5f - pa[k]) / pd[k], v = (0.5f - pa[k]) / pd[k];
+    if (u > v) std::swap(u, v);
+    t0 = std::max(t0, u);
+    t1 = std::min(t1, v);
+    if (t0 > t1) return std::nullopt;
+  }
+  return t0;
+}
+
+void addShadows(std::vector<WorldShape>& shapes, const std::vector<ShadowCaster>& casters) {
+  const size_t floors = shapes.size();
+  for (const ShadowCaster& c : casters) {
+    const Vec3 below = c.center - Vec3{0, kShadowDepth, 0};
+    float best = 2;
+    for (size_t i = 0; i < floors; ++i) {
+      if (shapes[i].surface != Surface::Floor) continue;
+      if (auto t = segmentHit(shapes[i], c.center, below); t && *t > 0 && *t < best) best = *t;
+    }
+    if (best > 1) continue;
+    const Vec3 at = c.center + (below - c.center) * best + Vec3{0, kShadowLift, 0};
+    const float d = 2.4f * c.radius;
+    shapes.push_back({MeshKind::Cylinder, at, Quat::identity(), {d, 0.02f, d}, {0, 0, 0, kShadowAlpha}, Surface::Shadow, false, 0});
+  }
 }
 
 }  // namespace kelso::window

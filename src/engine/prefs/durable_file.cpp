@@ -23,7 +23,7 @@ std::string errnoText(int err) {
 void check(bool ok, const fs::path& file, const char* step, const fs::path& subject) {
   if (ok) return;
   int err = errno;
-  throw StorageError("prefs: cannot write " + file.string() + ": " + step + " " + subject.string() + ": " + errnoText(err));
+  throw StorageError("cannot write " + file.string() + ": " + step + " " + subject.string() + ": " + errnoText(err));
 }
 
 // Closes on every path out, so that no failure leaks the descriptor.
@@ -83,7 +83,7 @@ void flushFolder(const fs::path& file, const fs::path& folder) {
 
 }  // namespace
 
-FileRead readWholeFile(const fs::path& file) {
+FileRead readWholeFile(const fs::path& file, size_t maxBytes) {
   FileRead result;
   Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
@@ -98,11 +98,17 @@ FileRead readWholeFile(const fs::path& file) {
     if (n < 0) {
       if (errno == EINTR) continue;
       result.status = FileRead::Status::Failed;
-      result.error = errnoText(errno);
+      result.error = errno == EISDIR ? std::string("is a folder, not a file") : errnoText(errno);
       result.bytes.clear();
       return result;
     }
     result.bytes.append(buf, static_cast<size_t>(n));
+    if (result.bytes.size() > maxBytes) {
+      result.status = FileRead::Status::Failed;
+      result.error = "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB, more than any file of the game";
+      result.bytes.clear();
+      return result;
+    }
   }
   result.status = FileRead::Status::Ok;
   return result;
@@ -112,7 +118,7 @@ void replaceFileDurably(const fs::path& file, std::string_view bytes) {
   fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) throw StorageError("prefs: cannot write " + file.string() + ": creating the folder " + folder.string() + ": " + ec.message());
+  if (ec) throw StorageError("cannot write " + file.string() + ": creating the folder " + folder.string() + ": " + ec.message());
 
   fs::path temp = file;
   temp += ".tmp";
@@ -134,7 +140,7 @@ fs::path moveAside(const fs::path& file) {
     if (fs::exists(fs::symlink_status(aside, ec))) continue;
     if (::rename(file.c_str(), aside.c_str()) != 0) {
       int err = errno;
-      throw StorageError("prefs: cannot keep " + file.string() + " aside as " + aside.string() + ": " + errnoText(err));
+      throw StorageError("cannot keep " + file.string() + " aside as " + aside.string() + ": " + errnoText(err));
     }
     return aside;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file reads and crash-safe whole-file replacement, for the preference store.
+// Whole-file reads for every loader and crash-safe whole-file replacement for what the game stores.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,7 +13,12 @@ struct FileRead {
   std::string error;  // why it failed, when it did
 };
 
-FileRead readWholeFile(const std::filesystem::path& file);
+// Every file the game reads is far smaller; a larger one (or an endless one, /dev/zero) fails
+// rather than fill the memory.
+inline constexpr size_t kMaxReadBytes = 16 * 1024 * 1024;
+
+// Fails for a folder and for more than `maxBytes` bytes, with `error` saying so.
+FileRead readWholeFile(const std::filesystem::path& file, size_t maxBytes = kMaxReadBytes);
 
 // Replaces `file` with `bytes` so that a crash at any moment leaves either the old file or the
 // new one, complete: writes `file`.tmp in the same folder, flushes it to disk, renames it over

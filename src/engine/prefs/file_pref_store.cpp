@@ -87,14 +87,20 @@ void FilePrefStore::setString(const std::string& key, const std::string& value) 
 void FilePrefStore::commit(MemoryPrefStore next) {
   auto bytes = encodePrefs(next);
   if (!bytes) throw StorageError("prefs: cannot write " + main_.string() + ": the key or value being set is not valid UTF-8");
-  while (!pendingAside_.empty()) {
-    moveAside(pendingAside_.back());
-    pendingAside_.pop_back();
+  try {
+    while (!pendingAside_.empty()) {
+      moveAside(pendingAside_.back());
+      pendingAside_.pop_back();
+    }
+    // The backup first: while the main file is being replaced, the old contents are complete in
+    // both files.
+    if (mainBytes_) replaceFileDurably(backup_, *mainBytes_);
+    replaceFileDurably(main_, *bytes);
+  } catch (const StorageError& e) {
+    // The caller may only log it; the player must hear of it all the same.
+    warnings_.push_back("prefs: not saved: " + std::string(e.what()) + "; what is stored stays as it was");
+    throw;
   }
-  // The backup first: while the main file is being replaced, the old contents are complete in
-  // both files.
-  if (mainBytes_) replaceFileDurably(backup_, *mainBytes_);
-  replaceFileDurably(main_, *bytes);
   mainBytes_ = std::move(*bytes);
   values_ = std::move(next);
 }

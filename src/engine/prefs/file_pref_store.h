@@ -23,12 +23,13 @@ class FilePrefStore : public PrefStore {
   int getInt(const std::string& key, int def) const override { return values_.getInt(key, def); }
   std::string getString(const std::string& key, const std::string& def) const override { return values_.getString(key, def); }
   bool hasKey(const std::string& key) const override { return values_.hasKey(key); }
-  // Throw StorageError when the file cannot be written; the file and the values read back
-  // then stay as they were.
+  // Throw StorageError when the file cannot be written (and add a line to warnings()); the
+  // file and the values read back then stay as they were.
   void setInt(const std::string& key, int value) override;
   void setString(const std::string& key, const std::string& value) override;
 
-  // What went wrong reading the store, one line each, naming the file; for stderr.
+  // What went wrong reading the store, and every write that failed, one line each, naming the
+  // file; for stderr and the window. Lines are only added, so a caller shows the new ones.
   const std::vector<std::string>& warnings() const { return warnings_; }
   const std::filesystem::path& file() const { return main_; }
   const std::filesystem::path& backupFile() const { return backup_; }

@@ -3,6 +3,8 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_text.h"
+
 namespace kelso {
 
 using nlohmann::json;
@@ -38,9 +40,9 @@ bool fitsInt(const json& value) {
 std::optional<MemoryPrefStore> decodePrefs(std::string_view text, std::string& problem) {
   json doc;
   try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    problem = "parse error at byte " + std::to_string(e.byte);
+    doc = parseJsonText(text);
+  } catch (const JsonTextError& e) {
+    problem = e.what();
     return std::nullopt;
   }
   if (!doc.is_object() || doc.size() != 2 || !doc.contains("ints") || !doc.contains("strings") || !doc["ints"].is_object() ||

@@ -1,0 +1,61 @@
+#include "app/window/labels.h"
+
+#include <map>
+
+namespace kelso::window {
+
+const std::vector<LabelText>& allLabels() {
+  static const std::vector<LabelText> table = {
+      // Buttons of the field's HUD.
+      {"run", "走", "Run"},
+      {"sword-1", "剣", "Sword"},
+      {"sword-3", "剣Ⅲ", "Sword III"},
+      {"sword-7", "剣Ⅶ", "Sword VII"},
+      {"select", "選", "Select"},
+      {"magic-none", "－", "-"},
+      {"arrow-left", "◀", "◀"},
+      {"arrow-right", "▶", "▶"},
+      {"arrow-up", "▲", "▲"},
+      {"arrow-down", "▼", "▼"},
+      // Magic and the items they are bought as.
+      {"ointment", "薬", "Salve"},
+      {"bomb", "爆", "Bomb"},
+      {"fire", "炎", "Fire"},
+      {"cure", "癒", "Cure"},
+      {"speed", "速", "Speed"},
+      {"key", "鍵", "Key"},
+      {"ring", "輪", "Ring"},
+      {"stone", "石", "Stone"},
+      {"water", "水", "Water"},
+      // The title, the pause menu and the advertisement card.
+      {"subtitle", "剣士ケルソーの冒険", "The swordsman's journey"},
+      {"paused", "ポーズ", "Paused"},
+      {"resume", "ゲームに戻る", "Resume"},
+      {"language", "言語: ", "Language: "},
+      {"language-name", "日本語", "English"},
+      {"volume", "音量: ", "Volume: "},
+      {"volume-down", "－", "-"},
+      {"volume-up", "＋", "+"},
+      {"quit", "終了", "Quit"},
+      {"language-pending", "表示中の文字は次に書き換わるときに切り替わります。",
+       "Texts already on screen change when they are next written."},
+      {"pause-help", "矢印キーで選択、Enterで決定、Escで戻る", "Arrows choose, Enter selects, Esc resumes"},
+      {"ad", "広告", "Advertisement"},
+      {"ad-simulated", "（シミュレーション）", "(simulated)"},
+      {"close-ad", "閉じる ×", "Close ×"},
+  };
+  return table;
+}
+
+std::string label(const std::string& id, Language lang) {
+  static const std::map<std::string, const LabelText*> byId = [] {
+    std::map<std::string, const LabelText*> m;
+    for (const LabelText& l : allLabels()) m[l.id] = &l;
+    return m;
+  }();
+  auto it = byId.find(id);
+  if (it == byId.end()) return id;
+  return lang == Language::Japanese ? it->second->ja : it->second->en;
+}
+
+}  // namespace kelso::window
