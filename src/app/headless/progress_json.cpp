@@ -1,7 +1,6 @@
 #include "app/headless/progress_json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "engine/json_text.h"
 #include "engine/prefs/durable_file.h"
+#include "platform/decimal.h"
 #include "player/my_move.h"
 
 namespace kelso::headless {
@@ -105,10 +105,9 @@ std::function<void()> prepareWrite(const Slot& slot, const nlohmann::json& v, st
 
 nlohmann::ordered_json floatToJson(float f) {
   if (!std::isfinite(f)) return nullptr;
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  // The double nearest the float's shortest text, so that the file shows that text.
   double d = 0;
-  std::from_chars(buf, end, d);
+  readDecimal(shortestDecimal(f), d);
   return d;
 }
 
@@ -133,8 +132,11 @@ nlohmann::ordered_json progressToJson() {
 void applyProgressJson(const nlohmann::json& state, const std::string& file) {
   if (!state.is_object()) throw StateError("state " + file + ": expected a JSON object with the keys " + keyList());
   std::vector<std::function<void()>> writes;
+  // The lambda names the key through its own reference: clang 14 (the browser build) cannot
+  // capture a structured binding.
   for (const auto& [key, value] : state.items()) {
-    auto it = std::find_if(progressFields().begin(), progressFields().end(), [&](const ProgressField& f) { return key == f.key; });
+    auto it =
+        std::find_if(progressFields().begin(), progressFields().end(), [&name = key](const ProgressField& f) { return name == f.key; });
     if (it == progressFields().end()) throw StateError("state " + file + ": unknown key \"" + key + "\" (the keys are " + keyList() + ")");
     std::string what;
     auto write = prepareWrite(it->slot, value, what);

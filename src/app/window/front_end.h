@@ -46,6 +46,8 @@ class FrontEnd {
   void render(int width, int height);
 
   bool quitRequested() const { return quit_; }
+  // Where a program cannot end (a page), Quit goes back to the title instead.
+  void returnToTitle();
   bool paused() const { return paused_; }
   Engine& engine() { return *game_.engine; }
   // Every text the last render() drew.
