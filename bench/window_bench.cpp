@@ -1,5 +1,5 @@
-// Drawing area 1 at 1280 x 720: the world, the HUD and a frame of game time, on Mesa's
-// software renderer (the label names the renderer that ran).
+// Drawing at 1280 x 720: the world, the HUD and a frame of game time, on Mesa's software
+// renderer (the label names the renderer that ran), in area 1 and in the busiest area, 16.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,7 +11,7 @@
 
 namespace {
 
-void BM_DrawAreaOne(benchmark::State& state) {
+void drawArea(benchmark::State& state, const char* scene) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("needs a display: run under Xvfb (xvfb-run -s '-screen 0 1280x720x24' build/kelso-bench)");
     return;
@@ -26,7 +26,7 @@ void BM_DrawAreaOne(benchmark::State& state) {
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   FrontEndArgs args;
   args.prefsDir = std::filesystem::temp_directory_path() / "kelso-window-bench";
-  args.scene = "MainField1";
+  args.scene = scene;
   args.sound = false;
   FrontEnd fe(std::move(args));
   GlTarget target(w, h);
@@ -38,6 +38,14 @@ void BM_DrawAreaOne(benchmark::State& state) {
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+void BM_DrawAreaOne(benchmark::State& state) {
+  drawArea(state, "MainField1");
+}
 BENCHMARK(BM_DrawAreaOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawAreaSixteen(benchmark::State& state) {
+  drawArea(state, "MainField16");
+}
+BENCHMARK(BM_DrawAreaSixteen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

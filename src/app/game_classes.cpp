@@ -1,6 +1,7 @@
 #include "app/game_classes.h"
 
 #include "area/register_area.h"
+#include "bosses/register_bosses.h"
 #include "enemies/register_enemies.h"
 #include "player/auto_destroy.h"
 #include "player/my_move.h"
@@ -18,6 +19,7 @@ void registerGameClasses(ClassRegistry& reg) {
   registerTownClasses(reg);
   registerAreaClasses(reg);
   registerEnemyClasses(reg);
+  registerBossClasses(reg);
 }
 
 }  // namespace kelso

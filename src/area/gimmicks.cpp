@@ -1,16 +1,48 @@
-// The boss rooms and area gimmicks that the director runs inside a room change and at the end
-// of every frame.
+// The area gimmicks that hang on a room change and on every frame: the push-back at the
+// northern edge of area 6, and the run animation driven by the run button.
 #include "area/main_r.h"
+#include "state/names.h"
 
 namespace kelso {
+namespace {
 
-// Boss fights and gimmicks staged on entering their rooms; they come with the boss rooms.
-void MainR::BossRoomChecks() {}
+constexpr int kPushBackArea = 6;
+constexpr int kPushBackFromRow = 6;  // beyond this room row he is turned back
+constexpr float kPushBack = 40;
+constexpr int kRunIdle = 0;
+constexpr int kRunPlaying = 2;
 
-// Area 6 turns him back at its northern edge; it comes with the boss rooms.
-void MainR::AreaSixPushBack() {}
+}  // namespace
 
-// The run animation driven by the run button; it comes with the boss rooms.
-void MainR::RunAnimationStep() {}
+void MainR::AreaSixPushBack() {
+  if (ReciveAria != kPushBackArea || mz <= kPushBackFromRow) return;
+  if (GameObject n = world().find(names::kSwordsman)) n.setPosition(n.position() - Vec3{0, 0, kPushBack});
+}
+
+// One press gives one "RunTrigger" and its release one "RunEndTrigger", each on the first
+// frame after the change; a press released within the frame gives neither.
+void MainR::RunAnimationStep() {
+  auto fire = [&](const char* trig) {
+    GameObject body = world().find(names::kBodyModel);
+    animator = body ? body.animator() : nullptr;
+    if (animator) animator->setTrigger(trig);
+  };
+  if (Lnow && runCnt == kRunIdle) {
+    fire(names::anim::kRunTrigger);
+    runCnt = kRunPlaying;
+  }
+  if (!Lnow && runCnt == kRunPlaying) {
+    fire(names::anim::kRunEndTrigger);
+    runCnt = kRunIdle;
+  }
+}
+
+void MainR::PushL() {}
+void MainR::Losita() {
+  Lnow = true;
+}
+void MainR::Lhanasita() {
+  Lnow = false;
+}
 
 }  // namespace kelso

@@ -142,6 +142,10 @@ MainR::Room MainR::room(const Cell& cell) const {
 }
 
 int MainR::progressCopy(ProgressCopy which) const {
+  return const_cast<MainR*>(this)->CopySlot(which);
+}
+
+int& MainR::CopySlot(ProgressCopy which) {
   // In the order of ProgressCopy.
   static constexpr int MainR::*kCopies[] = {&MainR::ReciveBomFLG, &MainR::ReciveKeyFLG, &MainR::ReciveCurFLG, &MainR::ReciveWatFLG,
                                             &MainR::ReciveFirFLG, &MainR::ReciveSpdFLG, &MainR::ReciveTrnFLG};
@@ -206,7 +210,10 @@ void MainR::registerClass(ClassRegistry& reg) {
       .field("PHhat", &MainR::PHhat)
       .field("PHkensi", &MainR::PHkensi)
       .field("PHnars", &MainR::PHnars)
-      .field("PreLock", &MainR::PreLock);
+      .field("PreLock", &MainR::PreLock)
+      .handler("PushL", &MainR::PushL)
+      .handler("Losita", &MainR::Losita)
+      .handler("Lhanasita", &MainR::Lhanasita);
 }
 
 }  // namespace kelso

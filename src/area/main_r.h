@@ -78,10 +78,14 @@ class MainR : public Behaviour {
   void PlaceTownsperson();
   // The boss-room and gimmick work of the room change and of every frame.
   void BossRoomChecks();
+  // Source `from` into its slot and stopped, then source `to` into its slot and started.
+  void SwitchSound(int from, int to);
   void AreaSixPushBack();
   void RunAnimationStep();
   // The director's audio source k, or null (with a log line naming the scene) when it has none.
   AudioSource* Source(int k);
+  // The director's copy of a progress slot, for the boss rooms to write.
+  int& CopySlot(ProgressCopy which);
 
   void SetTownsperson(const Cell& cell, TemplateSlot slot, const Vec3& where);
 

@@ -13,6 +13,8 @@ constexpr Row kRows[] = {
     {5, nullptr, {.ehp = 1, .minSpd = 0.01f, .maxSpd = 0.05f, .patRange = 8}},
     {14, nullptr, {.ehp = 22, .minSpd = 0.08f, .maxSpd = 0.15f, .patRange = 8}},
     {16, nullptr, {.ehp = 22, .minSpd = 0.08f, .maxSpd = 0.15f, .patRange = 8}},
+    // The mini-boss of area 5 draws shots among its legs (codes 8 to 11).
+    {5, Evazz::kMiniBossCopy, {.ehp = 16, .minSpd = 0.1f, .maxSpd = 0.17f, .patRange = 12}},
 };
 
 // Own-axis moves of the eight-way codes, as signs of (spdX, spdZ).
@@ -34,7 +36,7 @@ void Evazz::start() {
   OBJninja = world().find(names::kSwordsman);
   settleIn(kRows);
   delta = 0;
-  afterStartUp();
+  miniBossStartUp();
 }
 
 void Evazz::moveByCode() {
@@ -59,13 +61,13 @@ void Evazz::fixedUpdate() {
   } else if (delta > kLegRestart) {
     delta = 0;
   }
-  limitBox();
+  if (miniBoss_) miniBossBox();
   tmpB = swordsmanPosition();
   if (tmpB != gameObject().position()) gameObject().lookAt(tmpB);
 }
 
 void Evazz::die(Weapon /*w*/) {
-  beforeDeath();
+  if (miniBoss_) miniBossDeath();
   if (ReciveAria == enemy::kStopperArea) {
     world().log(enemy::enemyListLine(world()));
     enemy::liftArea14StopperIfLast(world(), ReciveAria);

@@ -1,7 +1,8 @@
 #pragma once
 // The floating figure: always faces the swordsman and drifts in short legs of random direction
-// and speed along its own axes. These are its plain copies; the mini-boss of area 5 builds on
-// them (a stronger row, the gauge, shots and box limits) through the hooks below.
+// and speed along its own axes. Its copy "P-Vazz3-2(Clone)" in area 5 is a mini-boss: a
+// stronger row of the table, the boss gauge, shots, box limits and the lock of its room, in the
+// steps below that the bosses define (src/bosses/evazz_mini_boss.cpp).
 #include "enemies/enemy_common.h"
 
 namespace kelso {
@@ -16,6 +17,9 @@ struct EvazzStats {
 
 class Evazz : public TabledEnemy<EvazzStats> {
  public:
+  static constexpr int kMiniBossArea = 5;
+  static constexpr char kMiniBossCopy[] = "P-Vazz3-2(Clone)";
+
   void start() override;
   void fixedUpdate() override;
 
@@ -24,24 +28,27 @@ class Evazz : public TabledEnemy<EvazzStats> {
   float legSpeedZ() const { return spdZ; }
   float minLegSpeed() const { return stats.minSpd; }
   float maxLegSpeed() const { return stats.maxSpd; }
+  bool isMiniBoss() const { return miniBoss_; }
   static void registerClass(ClassRegistry& reg);
 
- protected:
-  // Mini-boss steps; the plain copies do nothing here.
-  virtual void afterStartUp() {}
-  virtual void limitBox() {}
-  virtual void beforeDeath() {}
+ private:
   // Moves by the eight-way code `doPat` with the leg speeds.
   void moveByCode();
+  void die(Weapon w) override;
+  void onWall() override;
+  void afterDamage() override;
+  // Mini-boss steps: the gauge at its start-up, the box limits of each step, the lock and the
+  // gauge at its death.
+  void miniBossStartUp();
+  void miniBossBox();
+  void miniBossDeath();
 
   float maxehp = 20;
   int doPat = 0;
   float spdX = 0.1f, spdZ = 0.1f;
   Vec3 tmpB;
-
- private:
-  void die(Weapon w) override;
-  void onWall() override;
+  GameObject ActPanel;
+  bool miniBoss_ = false;
 };
 
 }  // namespace kelso

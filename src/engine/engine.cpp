@@ -232,11 +232,16 @@ void Engine::removeBody(ObjectRecord* r, std::vector<ContactEvent>& out) {
   if (r->rigidBody) r->rigidBody->body = nullptr;
 }
 
+void Engine::refreshRunning(ObjectRecord* r) {
+  index_->setRunning(r, r->live && r->started && r->handle().active());
+}
+
 void Engine::onActiveChanged(ObjectRecord* r) {
   std::vector<ObjectRecord*> all;
   subtree(r, all);
   std::vector<ContactEvent> ends;
   for (ObjectRecord* o : all) {
+    refreshRunning(o);
     if (o->handle().active()) {
       if ((!o->colliders.empty() || o->rigidBody) && !o->body) pending_->bodies.push_back(o->handle());
       if (!o->started && !o->behaviours.empty()) pending_->startups.push_back(o->handle());
@@ -249,7 +254,14 @@ void Engine::onActiveChanged(ObjectRecord* r) {
 }
 
 void Engine::onPoseChanged(ObjectRecord* r) {
-  if (!r->body && r->children.empty()) return;
+  if (r->children.empty()) {
+    // The common case, an enemy or a shot moving itself: no list to build.
+    if (r->body) {
+      GameObject h = r->handle();
+      physics_->setPose(r->body, h.position(), h.rotation());
+    }
+    return;
+  }
   std::vector<ObjectRecord*> all;
   subtree(r, all);
   for (ObjectRecord* o : all)
@@ -309,10 +321,9 @@ void Engine::dispatch(const std::vector<ContactEvent>& events) {
       GameObject self = sides[s], other = sides[1 - s];
       ObjectRecord* r = self.record();
       if (!r || !other.alive()) continue;
-      // Copy: a handler may add behaviours to its own object.
-      std::vector<Behaviour*> bs = r->behaviours;
-      for (Behaviour* b : bs) {
-        if (!self.alive()) break;
+      // The behaviours it has now: a handler may add more to its own object.
+      for (size_t i = 0, n = r->behaviours.size(); i < n && self.alive(); ++i) {
+        Behaviour* b = r->behaviours[i];
         if (e.trigger)
           e.begin ? b->onTriggerEnter(other) : b->onTriggerExit(other);
         else
@@ -449,6 +460,7 @@ void Engine::runStartups() {
     for (ObjectRecord* r : ready) {
       if (!r->live || r->started) continue;
       r->started = true;
+      refreshRunning(r);
       GameObject h = r->handle();
       std::vector<Behaviour*> bs = r->behaviours;
       for (Behaviour* b : bs) {
@@ -524,17 +536,26 @@ bool Engine::callHandler(const std::string& handler) {
   return true;
 }
 
-// Every started behaviour of every active object, in creation order; objects created by a
-// callback wait for the next pass, and an object removed by one skips its remaining behaviours.
+// Every behaviour of every running object (started, active through its parents), in creation
+// order; the pass walks the running list only. Whether an object runs is read as the pass
+// reaches it: one that an earlier callback deactivated is skipped, one it activated runs. Objects
+// created by a callback wait for the next pass, and so do behaviours a callback adds to its own
+// object; an object gone (its scene cleared) skips its remaining behaviours.
 void Engine::runCallback(void (Behaviour::*callback)()) {
-  for (size_t i = 0, n = index_->order.size(); i < n; ++i) {
-    ObjectRecord* r = index_->order[i];
-    if (!r->live || !r->started || !r->handle().active()) continue;
+  const std::vector<ObjectRecord*>& running = index_->running;
+  const uint64_t newer = nextSerial_;
+  size_t i = 0;
+  while (i < running.size() && running[i]->serial < newer) {
+    ObjectRecord* r = running[i];
+    const uint64_t serial = r->serial, edits = index_->runningEdits;
     GameObject h = r->handle();
-    std::vector<Behaviour*> bs = r->behaviours;
-    for (Behaviour* b : bs) {
-      if (!h.alive()) break;
-      (b->*callback)();
+    for (size_t b = 0, n = r->behaviours.size(); b < n && h.alive(); ++b) (r->behaviours[b]->*callback)();
+    if (index_->runningEdits == edits) {
+      ++i;
+    } else {
+      // A callback changed the list: go on after this object's place.
+      i = std::upper_bound(running.begin(), running.end(), serial, [](uint64_t s, const ObjectRecord* o) { return s < o->serial; }) -
+          running.begin();
     }
   }
 }

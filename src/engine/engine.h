@@ -130,6 +130,8 @@ class Engine final : public World {
   void freeRecord(ObjectRecord* r);
   void runStartups();
   void runCallback(void (Behaviour::*callback)());
+  // Puts the record in or out of the running list by its state now.
+  void refreshRunning(ObjectRecord* r);
   void physicsStep();
   void dispatch(const std::vector<ContactEvent>& events);
   void processRemovals();

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,10 @@ struct ObjectIndex {
   std::unordered_map<std::string, std::vector<ObjectRecord*>> byName;
   std::unordered_map<std::string, std::vector<ObjectRecord*>> byTag;
   std::vector<ObjectRecord*> order;  // every live record in creation order
+  // The records whose behaviours the callbacks call, in creation order, and a count of its
+  // changes, so that a pass notices when a callback changed it.
+  std::vector<ObjectRecord*> running;
+  uint64_t runningEdits = 0;
 
   static void insert(std::vector<ObjectRecord*>& v, ObjectRecord* r) {
     auto it = std::lower_bound(v.begin(), v.end(), r, [](const ObjectRecord* a, const ObjectRecord* b) { return a->serial < b->serial; });
@@ -30,6 +35,13 @@ struct ObjectIndex {
   void remove(ObjectRecord* r) {
     erase(byName[r->name], r);
     erase(byTag[r->tag], r);
+    setRunning(r, false);
+  }
+  void setRunning(ObjectRecord* r, bool on) {
+    if (r->running == on) return;
+    r->running = on;
+    ++runningEdits;
+    on ? insert(running, r) : erase(running, r);
   }
 };
 

@@ -32,6 +32,7 @@ struct ObjectRecord {
   bool activeSelf = true;
   bool removing = false;
   bool started = false;
+  bool running = false;  // in ObjectIndex::running: started, and active through its parents
 
   Vec3 localPos;
   Quat localRot;

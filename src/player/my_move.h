@@ -163,7 +163,10 @@ class MyMove : public Behaviour {
   // The dialogue line "serif".
   void WriteSerif(const std::string& text);
 
-  // --- Advertising.
+  // --- Advertising (town/ads.cpp).
+  // Start-up step 1: a fresh interstitial, the rewarded video with its request, its events
+  // registered once per process, and a video loading.
+  void PrepareAds();
   void RequestInterstitial();
   // Shows the rewarded video when one is loaded. Bound to a button; the game never calls it.
   void Show();

@@ -11,18 +11,6 @@ namespace {
 constexpr Vec3 kGameOverPosition{58.2f, 0.51f, 36.8f};
 constexpr float kGameOverYaw = 90;
 
-// The state that the rewarded-video events read. The events are registered once per process,
-// on the first swordsman, whose scene is long gone when a later video closes.
-struct AdHolder {
-  RewardedVideo* video = nullptr;
-  AdRequest request;
-  std::string unitId;
-};
-AdHolder& adHolder() {
-  static AdHolder holder;
-  return holder;
-}
-
 void setSprite(ImageWidget* img, const Sprite& s) {
   if (img) img->sprite = s;
 }
@@ -30,24 +18,8 @@ void setSprite(ImageWidget* img, const Sprite& s) {
 }  // namespace
 
 void MyMove::start() {
-  // 1. Advertisements.
-  RequestInterstitial();
-  AdService& ads = world().ads();
-  if (adUnitIdMov.empty()) adUnitIdMov = ads.rewardedUnitId();
-  rewardBasedVideo = &ads.rewardedVideo();
-  adRequest = AdRequest{"SIMULATOR"};
-  adHolder() = {rewardBasedVideo, adRequest, adUnitIdMov};
-  if (!rewardBasedEventHandlersSet) {
-    rewardBasedVideo->on(RewardedEvent::Loaded, &MyMove::HandleRewardBasedVideoLoaded);
-    rewardBasedVideo->on(RewardedEvent::FailedToLoad, &MyMove::HandleRewardBasedVideoFailedToLoad);
-    rewardBasedVideo->on(RewardedEvent::Opened, &MyMove::HandleRewardBasedVideoOpened);
-    rewardBasedVideo->on(RewardedEvent::Started, &MyMove::HandleRewardBasedVideoStarted);
-    rewardBasedVideo->on(RewardedEvent::Rewarded, &MyMove::HandleRewardBasedVideoRewarded);
-    rewardBasedVideo->on(RewardedEvent::Closed, &MyMove::HandleRewardBasedVideoClosed);
-    rewardBasedVideo->on(RewardedEvent::LeftApplication, &MyMove::HandleRewardBasedVideoLeftApplication);
-    rewardBasedEventHandlersSet = true;
-  }
-  rewardBasedVideo->load(adRequest, adUnitIdMov);
+  // 1. Advertisements (town/ads.cpp).
+  PrepareAds();
 
   // 2.
   TakeAreaStrength();
@@ -127,29 +99,6 @@ void MyMove::HideHud() {
   for (int i = 0; i < names::kItemPanelCount; ++i) Need(names::itemPanel(i)).setLocalScale(Vec3::zero());
   for (const char* name : {names::kMessagePanel, names::kSwordButton, names::kMagicButton, names::kRoadTestButton})
     Need(name).setLocalScale(Vec3::zero());
-}
-
-void MyMove::RequestInterstitial() {
-  AdService& ads = world().ads();
-  _interstitial = ads.createInterstitial(ads.interstitialUnitId());
-  _interstitial->load(AdRequest{""});
-}
-
-void MyMove::Show() {
-  if (rewardBasedVideo && rewardBasedVideo->isLoaded()) rewardBasedVideo->show();
-}
-
-// The reward is paid by the bonus object, never by these events.
-void MyMove::HandleRewardBasedVideoLoaded() {}
-void MyMove::HandleRewardBasedVideoFailedToLoad() {}
-void MyMove::HandleRewardBasedVideoOpened() {}
-void MyMove::HandleRewardBasedVideoStarted() {}
-void MyMove::HandleRewardBasedVideoRewarded() {}
-void MyMove::HandleRewardBasedVideoLeftApplication() {}
-
-void MyMove::HandleRewardBasedVideoClosed() {
-  const AdHolder& ad = adHolder();
-  if (ad.video && !ad.video->isLoaded()) ad.video->load(ad.request, ad.unitId);
 }
 
 }  // namespace kelso

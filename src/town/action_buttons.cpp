@@ -48,14 +48,6 @@ bool holds(const DealerRow& row) {
 
 }  // namespace
 
-void MyMove::ShowInterstitial() {
-  if (_interstitial) _interstitial->show();
-}
-
-void MyMove::ShowRewardedVideo() {
-  if (rewardBasedVideo) rewardBasedVideo->show();
-}
-
 void MyMove::BonusOntoMe() {
   hogeTora = Need(names::kBonusObj);
   hogeTora.setPosition(gameObject().position());

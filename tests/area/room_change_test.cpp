@@ -206,7 +206,9 @@ TEST_F(MainRRoomChange, TownspersonComesOnEveryEntryAndGoesOnLeaving) {
 }
 
 TEST_F(MainRRoomChange, RoomsWithoutATemplateSpawnNothing) {
-  // The boss room of area 2 holds an empty template with count 1.
+  // The boss room of area 2 holds an empty template with count 1 (the bombs held, so its boss
+  // is not staged either).
+  MyMove::Item[1] = 2;
   startArea(2, cellCentre({7, 1, 5}));
   log.clear();
   walkTo(cellCentre({8, 1, 5}), 0);

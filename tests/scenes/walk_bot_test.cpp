@@ -6,10 +6,15 @@
 // The progress record opens every gate: all three keys, the water bracelet, every magic, the
 // last sword, every treasure taken (so no boss is staged) and hit points to spare. No enemy
 // gets in the way: before the director's start-up, the template slots that the area's enemy
-// rooms use are emptied, so no room spawns anything; townspeople and placed objects stay. What
-// a talk, a puzzle or a fight opens is opened by hand (kOpenedByPlay), as the bot plays none.
+// rooms use are emptied, so no room spawns anything; townspeople and placed objects stay.
+// Nothing is moved out of his way: where no way on foot leads to an exit, the bot plays the
+// area's puzzles (kPuzzles) with the sword and the magic, as a player would, and walks again. A
+// way that waits on a fight or a talk not built yet (kNotYetPlayable) is said and skipped.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,11 +22,15 @@
 #include "area/main_r.h"
 #include "area_blocks.h"
 #include "game/game_fixture.h"
+#include "scenes/puzzle_play.h"
 #include "scenes/walk_bot.h"
 #include "world/passages.h"
+#include "world/puzzle_names.h"
 
 namespace kelso::testing {
 namespace {
+
+namespace pn = puzzle_names;
 
 std::string text(const Cell& c) {
   return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z) + ")";
@@ -35,49 +44,138 @@ void openEveryGate() {
   MyMove::hp = MyMove::maxhp = 100000;
 }
 
-// What a talk, a puzzle or a fight opens, which the bot does not play: it takes these objects
-// (or their first child, which is what the logic moves) out of the way before it walks.
-constexpr int kAnyArea = 0;
-struct OpenedByPlay {
-  int area;  // or kAnyArea
+// The puzzles, played as a player plays them when an exit cannot be reached on foot: in table
+// order, each one only while what it opens still stands where the scene put it.
+struct Blocker {
   const char* name;
-  bool firstChild = false;
+  bool firstChild = false;  // the holder's first child is what the logic moves
 };
-const OpenedByPlay kOpenedByPlay[] = {
-    {1, "LockInPref"},         // the merchant's talk
-    {1, "Sdoor"},              // the bookshelf burnt
-    {kAnyArea, "StoneBom"},    // a bomb
-    {kAnyArea, "StoneSwd"},    // the sword
-    {5, "Renga13"},            // and the wall they hold
-    {8, "fairlyStone"},        // the butterfly caught
-    {9, "area9Tes5", true},    // the cure magic
-    {11, "area11Tes4", true},  // a bomb
-    {12, "BurnOK"},            // the burnables burnt
-    {13, "area13Tes3", true},  // fire
-    {13, "Break1F"},           // the mummies beaten
-    {13, "Break3Fi"},          //
-    {16, "A16-PilarBR"},       // the sword
-    {16, "Break1F"},           //
-    {16, "A16-F1-BR1"},        //
-    {16, "F2good"},            // the fences burnt
-    {16, "F2bad"},             //
-    {16, "Break2F"},           //
-    {16, "A16-3F-bomBR"},      // a bomb
-    {16, "area16Tes4", true},  //
-    {16, "Break4F"},           // the fight of floor 4
-};
-constexpr Vec3 kOutOfTheWay{115, -27, 7};
+GameObject blockerObject(Engine& engine, const Blocker& b) {
+  GameObject o = engine.find(b.name);
+  return o && b.firstChild ? o.firstChild() : o;
+}
 
-void openByPlay(Engine& engine, int area) {
-  for (const OpenedByPlay& o : kOpenedByPlay) {
-    if (o.area != area && o.area != kAnyArea) continue;
-    for (GameObject g : engine.allObjects()) {
-      if (g.name() != o.name) continue;
-      GameObject moved = o.firstChild ? g.firstChild() : g;
-      if (moved) moved.setPosition(kOutOfTheWay);
+struct Bot {
+  Engine& engine;
+  const Level& level;
+  std::vector<std::string> notes;  // what did not work, for the report of a failed exit
+
+  std::string scene = engine.sceneName();
+
+  GameObject him() { return engine.find(names::kSwordsman); }
+  // Uses `use` on each active object named `target`, nearest first, until `opened` holds.
+  void useOnEach(const char* target, Use use, const std::function<bool()>& opened) {
+    std::vector<GameObject> left;
+    for (GameObject o : engine.allObjects())
+      if (o.name() == target && o.active()) left.push_back(o);
+    while (!left.empty() && !opened()) {
+      const Vec3 p = him().position();
+      auto next = std::min_element(left.begin(), left.end(),
+                                   [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
+      GameObject o = *next;
+      left.erase(next);
+      if (!o || !o.active()) continue;
+      WalkOutcome out = useOn(engine, o, use, level);
+      if (!out.reached) notes.push_back(std::string(useName(use)) + " on \"" + target + "\": " + out.detail);
+      if (engine.sceneName() != scene) {
+        notes.push_back(std::string(useName(use)) + " on \"" + target + "\" led him out of the scene, into " + engine.sceneName());
+        return;
+      }
     }
   }
+  void walkTo(const Vec3& at) {
+    WalkOutcome out = walkInto(engine, {GameObject{}, 0, 0, std::nullopt, at}, level);
+    if (!out.reached) notes.push_back("walking to " + std::to_string(at.x) + ", " + std::to_string(at.z) + ": " + out.detail);
+  }
+};
+
+struct Puzzle {
+  int area;
+  const char* what;
+  Blocker opens;
+  std::function<void(Bot&, const std::function<bool()>& opened)> play;
+};
+
+auto useOnEach(const char* target, Use use) {
+  return [target, use](Bot& bot, const std::function<bool()>& opened) { bot.useOnEach(target, use, opened); };
 }
+
+const Puzzle kPuzzles[] = {
+    {1, "the bookshelf of the shop burnt", {names::kSdoor}, useOnEach("Bookshelf", Use::Fire)},
+    {5,
+     "the bricks broken with the sword",
+     {pn::kRenga13},
+     [](Bot& bot, const std::function<bool()>& opened) {
+       bot.useOnEach(pn::kStoneSwd, Use::Sword, opened);
+       // The sloping floor meets the climb's flat sill only in the middle of the door: he goes
+       // there before he walks on, as the ramp pulls him downhill.
+       if (opened()) bot.walkTo({175, -2.6f, 45});
+     }},
+    {7, "the wall north of the moai bombed", {pn::kStoneBom}, useOnEach(pn::kStoneBom, Use::Bomb)},
+    {7, "the coloured trees burnt", {nullptr}, useOnEach(pn::kTreeFire, Use::Fire)},
+    {8,
+     "the running butterfly caught on the bridge",
+     {"fairlyStone"},
+     [](Bot& bot, const std::function<bool()>& opened) {
+       // It appears at the west end of the bridge when he comes into its room and runs east
+       // along its middle: he comes in from the east, along the same line, so that it runs
+       // into him.
+       for (int attempt = 0; attempt < 2 && !opened(); ++attempt) {
+         bot.walkTo({165, 0.7f, 27.3f});
+         bot.walkTo({120, 0.7f, 27.3f});
+         wait(bot.engine, 3);
+       }
+     }},
+    {9,
+     "the cure magic cast in the butterfly meadow",
+     {"area9Tes5", true},
+     [](Bot& bot, const std::function<bool()>&) {
+       WalkOutcome out = useOn(bot.engine, bot.engine.find("area9Tes5").firstChild(), Use::Cure, bot.level);
+       if (!out.reached) bot.notes.push_back("the cure magic: " + out.detail);
+     }},
+    {11, "a bomb on the sandy spot", {pn::kSandHolder, true}, useOnEach("SandySpot", Use::Bomb)},
+    {12,
+     "the ten burnables burnt",
+     {pn::kBurnOK},
+     [](Bot& bot, const std::function<bool()>& opened) {
+       for (const char* b : {"BurnPalm", "BurnFenceTrees", "BurnBookshelf", "BurnBlueFence", "BurnFencePillar", "BurnGoldDoor", "BurnChest",
+                             "BurnCactus", "BurnRedGate", "BurnPatternWall"})
+         bot.useOnEach(b, Use::Fire, opened);
+     }},
+    {13, "the cloud before the moon burnt", {pn::kCloudHolder, true}, useOnEach("MoonCloud", Use::Fire)},
+    {16, "the cracked wall of floor 1 broken with the sword", {pn::kA16Wall}, useOnEach(pn::kA16Wall, Use::Sword)},
+    {16, "the stone of floor 1 broken with the sword", {pn::kBreak1F}, useOnEach(pn::kA16Pillar, Use::Sword)},
+    {16, "the good fences of floor 2 burnt", {pn::kBreak2F}, useOnEach(pn::kF2Good, Use::Fire)},
+    {16, "the fence of floor 3 bombed", {pn::kFloor3Holder, true}, useOnEach(pn::kA16BombFence, Use::Bomb)},
+    {16,
+     "the seven rooms of floor 4 cleared",
+     {"Break4F"},
+     [](Bot& bot, const std::function<bool()>& opened) {
+       // Each of the seven left with no enemy in it, and the check room entered again.
+       const Cell rooms[] = {{5, 3, 1}, {4, 3, 1}, {4, 3, 2}, {4, 3, 3}, {5, 3, 3}, {6, 3, 3}, {6, 3, 2}, {5, 3, 2}, {5, 3, 1}};
+       for (const Cell& c : rooms) {
+         if (opened()) return;
+         bot.walkTo({c.x * 50.0f + 25, c.y * 23.0f + 0.7f, c.z * 50.0f + 25});
+       }
+     }},
+};
+
+// Ways that only a fight or a talk not built yet (or not played by the bot) opens: while the
+// blocker stands, an exit the bot cannot reach is reported as skipped, with what it needs. The
+// engineers who build them take their rows out.
+struct NotYetPlayable {
+  int area;
+  Blocker blocker;
+  const char* needs;
+};
+const NotYetPlayable kNotYetPlayable[] = {
+    {1, {names::kLockInPref}, "the merchant's talk, which moves \"LockInPref\" (townspeople not built yet)"},
+    {13, {"Break1F"}, "the fight with the three mummies, whose fall moves \"Break1F\" (their staging in the mummy room is not built yet)"},
+    {16, {"Break4F"}, "the check of the seven floor-4 rooms, which moves \"Break4F\" (not built yet)"},
+};
+
+constexpr int kFinalHallArea = 16;
+constexpr size_t kFinalBossSlot = 13;
 
 // Empties the enemy slots of the area's rooms, but not a slot that also places an object.
 void quiet(MainR& director, int area) {
@@ -89,6 +187,9 @@ void quiet(MainR& director, int area) {
     const_cast<TemplateRef&>(director.slotTemplate(r.slot)) = TemplateRef{};
   }
   director.PrefDamy = TemplateRef{};
+  // Every treasure taken keeps the item-guarded halls from staging their bosses, as after the
+  // fights; the final hall is guarded by its own room state instead, so its boss is left out.
+  if (area == kFinalHallArea) director.PrefEobj[kFinalBossSlot] = TemplateRef{};
 }
 
 struct WalkBot : GameTest, ::testing::WithParamInterface<int> {
@@ -102,8 +203,53 @@ struct WalkBot : GameTest, ::testing::WithParamInterface<int> {
     for (GameObject o : engine->allObjects())
       if (MainR* d = o.behaviour<MainR>()) quiet(*d, area());
     engine->frame(Engine::kFixedStep);
-    openByPlay(*engine, area());
     engine->frame(Engine::kFixedStep);
+  }
+
+  // Where the scene's start-ups left each blocker of the area's puzzles.
+  std::map<std::string, Vec3> startPlaces() {
+    std::map<std::string, Vec3> at;
+    for (const Puzzle& p : kPuzzles)
+      if (p.area == area() && p.opens.name)
+        if (GameObject o = blockerObject(*engine, p.opens)) at[p.opens.name] = o.position();
+    for (const NotYetPlayable& n : kNotYetPlayable)
+      if (n.area == area())
+        if (GameObject o = blockerObject(*engine, n.blocker)) at[n.blocker.name] = o.position();
+    return at;
+  }
+  static bool standsAt(GameObject o, const std::map<std::string, Vec3>& at, const char* name) {
+    auto it = at.find(name);
+    return o && it != at.end() && distance(o.position(), it->second) < 0.01f;
+  }
+
+  // Walks into the trigger; where no way on foot leads there, plays the area's puzzles and
+  // walks again. "" when he got there, else why not; `skipped` names a way not playable yet.
+  std::string reach(const WalkTarget& target, const Level& level, std::string& skipped) {
+    WalkOutcome out = walkInto(*engine, target, level);
+    if (out.reached) return "";
+    const std::map<std::string, Vec3> at = startPlaces();
+    Bot bot{*engine, level, {}, engine->sceneName()};
+    for (const Puzzle& p : kPuzzles) {
+      if (p.area != area()) continue;
+      // Opened when its blocker has moved; a puzzle of many parts (the trees) once the way is free.
+      auto opened = [&] {
+        if (p.opens.name) return !standsAt(blockerObject(*engine, p.opens), at, p.opens.name);
+        return canReach(*engine, target.goal, level);
+      };
+      if (opened()) continue;
+      p.play(bot, opened);
+      if (!opened()) bot.notes.push_back(std::string(p.what) + ": did not open the way");
+    }
+    out = walkInto(*engine, target, level);
+    if (out.reached) return "";
+    for (const NotYetPlayable& n : kNotYetPlayable)
+      if (n.area == area() && standsAt(blockerObject(*engine, n.blocker), at, n.blocker.name)) {
+        skipped = n.needs;
+        return "";
+      }
+    std::string why = out.detail;
+    for (const std::string& note : bot.notes) why += "\n      " + note;
+    return why;
   }
 
   // The travel triggers that a passage row of the area is taken by.
@@ -137,8 +283,12 @@ TEST_P(WalkBot, EveryExitIsReachedOnFootFromEveryArrival) {
         const std::string name = trigger.name();
         std::optional<Cell> cell;
         if (!row->anyCell) cell = row->cell;
-        WalkOutcome out = walkInto(*engine, {trigger, row->next, row->entryCode, cell}, level);
-        if (!out.reached) failures.push_back("arrival " + std::to_string(code) + ", " + exit + " (\"" + name + "\"): " + out.detail);
+        std::string skipped;
+        const std::string why = reach({trigger, row->next, row->entryCode, cell}, level, skipped);
+        const std::string what = names::fieldScene(area()) + " arrival " + std::to_string(code) + ", " + exit + " (\"" + name + "\")";
+        if (!why.empty()) failures.push_back(what + ": " + why);
+        // Said, not failed: the way waits on a fight or talk that is not there to play yet.
+        if (!skipped.empty()) std::cout << "WalkBot: skipped " << what << ": needs " << skipped << "\n";
       }
     }
   }

@@ -1,6 +1,7 @@
 // Pictures of the real game in both languages: the title, area 1 after a new game, a sword
-// swing, the pause screen and game over, against reference images in tests/window/reference. After a deliberate change to the scenes or the
-// drawing, run with KELSO_UPDATE_REFERENCES=1 to write new references, look at them, and check them in.
+// swing, the pause screen, game over and the town's panels and buttons, against reference images in tests/window/reference. After a
+// deliberate change to the scenes or the drawing, run with KELSO_UPDATE_REFERENCES=1 to write new references, look at them, and check them
+// in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +101,7 @@ struct Shot {
   const char* scene;
   const char* script;  // the lines of the input script
   const char* seconds;
+  const char* state = "";  // a progress record to start from (--state), when not empty
 };
 
 void PrintTo(const Shot& s, std::ostream* os) {
@@ -111,6 +113,11 @@ const Shot kShots[] = {
     {"area1", "Title", "0.1 call GameStartJ\n", "1.5"},
     {"fight", "MainField1", "0.2 key Right down\n3.0 key Right up\n3.1 call ShowdOn\n", "3.2"},
     {"gameover", "MainField18", "", "1"},
+    // The town: a townsperson speaking, a counter's offer with its buy button, the daily visitor's
+    // three buttons.
+    {"townsperson", "Title", "0.1 call GameStartJ\n0.5 warp 21.2 0.71 37.5\n", "1"},
+    {"counter", "Title", "0.1 call GameStartJ\n0.5 warp 107.2 0.71 282\n0.8 warp 107.2 0.71 288.7\n", "1.2"},
+    {"visitor", "MainField3", "0.3 warp 234.5 0.71 131.6\n", "1", R"({"Aria": 3, "AriaMove": 9993})"},
 };
 
 class WindowScreenshots : public ::testing::TestWithParam<std::tuple<Shot, const char*>> {};
@@ -122,9 +129,14 @@ TEST_P(WindowScreenshots, MatchTheReference) {
   const std::string name = std::string(shot.name) + "-" + lang;
   const std::string dir = tempDir("shot-" + name);
   std::ofstream(dir + "/input.script") << shot.script;
+  std::string state;
+  if (*shot.state) {
+    std::ofstream(dir + "/state.json") << shot.state;
+    state = " --state " + dir + "/state.json";
+  }
   const std::string png = dir + "/" + name + ".png";
   const std::string cmd = kelsoBinary() + " --screenshot " + png + " --prefs " + dir + "/prefs --seed 1 --date 04-01 --lang " + lang +
-                          " --scene " + shot.scene + " --script " + dir + "/input.script --seconds " + shot.seconds + " > " + dir +
+                          " --scene " + shot.scene + " --script " + dir + "/input.script --seconds " + shot.seconds + state + " > " + dir +
                           "/log.txt 2> " + dir + "/err.txt";
   ASSERT_EQ(runCommand(cmd), 0) << cmd;
   compareWithReference(name, png);

@@ -40,7 +40,7 @@ TEST(WorldShapes, SegmentsMeetBoxesAndSpheresWhereTheyEnter) {
   EXPECT_FALSE(segmentHit(ball, {0.95f, 0.95f, 0}, {0.95f, 0.95f, 10}).has_value());
 }
 
-TEST(WorldShapes, SeeThroughShapesComeAfterOpaqueOnesFarthestFirst) {
+TEST(WorldShapes, OpaqueShapesComeNearestFirstThenSeeThroughOnesFarthestFirst) {
   std::vector<WorldShape> shapes = {
       box({0, 0, 3}, Vec3::one(), Surface::Glow),      box({0, 0, 20}, Vec3::one()),
       box({0, 0, 9}, Vec3::one(), Surface::Lit, 0.5f), box({0, 0, 1}, Vec3::one()),
@@ -48,7 +48,7 @@ TEST(WorldShapes, SeeThroughShapesComeAfterOpaqueOnesFarthestFirst) {
   };
   std::vector<float> zs;
   for (const WorldShape* s : drawOrder(shapes, Vec3::zero())) zs.push_back(s->position.z);
-  EXPECT_EQ(zs, (std::vector<float>{20, 1, 9, 6, 3}));
+  EXPECT_EQ(zs, (std::vector<float>{1, 20, 9, 6, 3}));
 }
 
 TEST(WorldShapes, ShadowsLieOnTheHighestFloorBelow) {

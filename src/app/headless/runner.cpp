@@ -1,6 +1,9 @@
 #include "app/headless/runner.h"
 
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "app/headless/dump.h"
 #include "app/headless/game_engine.h"
@@ -24,6 +27,13 @@ double runSeconds(const Options& opts, const Script* script) {
 void reportWarnings(const FilePrefStore& prefs, size_t& shown, std::ostream& err) {
   const auto& warnings = prefs.warnings();
   for (; shown < warnings.size(); ++shown) err << "kelso: " << warnings[shown] << "\n";
+}
+
+// Headless there is no card to look at: an advertisement that comes up is told on stderr.
+void reportAd(const SimulatedAdService& ads, std::optional<std::string>& shown, double time, std::ostream& err) {
+  std::optional<std::string> now = ads.showingUnit();
+  if (now && now != shown) err << "kelso: advertisement shown (" << *now << ") at " << time << " s\n";
+  shown = std::move(now);
 }
 
 int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std::ostream& err) {
@@ -53,9 +63,11 @@ int runEngine(const Options& opts, ScriptCursor* script, std::ostream& log, std:
   engine.loadSceneNow(opts.scene);
 
   const uint64_t frames = frameAt(runSeconds(opts, script ? &script->script() : nullptr));
+  std::optional<std::string> adShown;
   for (uint64_t k = 0; k < frames; ++k) {
     if (script) script->runDue(engine, recorder ? &*recorder : nullptr);
     engine.frame(kFrameTime);
+    reportAd(*game.ads, adShown, engine.time(), err);
     if (recorder) recorder->reached(engine.frameCount());
     reportWarnings(prefsView, warningsShown, err);
   }

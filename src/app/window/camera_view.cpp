@@ -90,8 +90,8 @@ std::vector<Vec3> swordsmanSightPoints(Engine& engine) {
   return sightPoints(hero.position(), height);
 }
 
-std::vector<WorldShape> viewShapes(Engine& engine, const ViewCamera& cam) {
-  std::vector<WorldShape> shapes = collectWorldShapes(engine);
+std::vector<WorldShape> viewShapes(Engine& engine, const ViewCamera& cam, const ModelTable* models) {
+  std::vector<WorldShape> shapes = collectWorldShapes(engine, models);
   if (std::vector<Vec3> sight = swordsmanSightPoints(engine); !sight.empty()) fadeBlockers(shapes, cam.eye, sight);
   return shapes;
 }

@@ -59,7 +59,7 @@ bool hidesSegment(const WorldShape& s, const Vec3& from, const Vec3& to);
 
 // The world as the renderer draws it from this camera: every shape, with the scenery in the
 // way of the swordsman faded.
-std::vector<WorldShape> viewShapes(Engine& engine, const ViewCamera& cam);
+std::vector<WorldShape> viewShapes(Engine& engine, const ViewCamera& cam, const ModelTable* models = nullptr);
 // The swordsman's sight points (none when the scene has no swordsman).
 std::vector<Vec3> swordsmanSightPoints(Engine& engine);
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <limits>
 
+#include "app/headless/game_files.h"
 #include "app/window/input_map.h"
 #include "engine/prefs/storage_error.h"
 #include "state/names.h"
@@ -13,6 +14,7 @@ namespace kelso::window {
 
 namespace {
 
+constexpr char kModelsFile[] = "models.json";
 constexpr char kSavedRecordKey[] = "svItmTre";  // what Continue loads
 constexpr char kContinueHandler[] = "LoadR";
 constexpr char kNewGameHandler[] = "GameStartJ";
@@ -41,6 +43,7 @@ FrontEnd::FrontEnd(FrontEndArgs args, std::optional<headless::ScriptCursor> scri
       game_(openEngine(args_, recorder != nullptr)),
       script_(std::move(script)),
       recorder_(recorder),
+      models_(ModelTable::load(std::filesystem::path(headless::dataDir()) / kModelsFile)),
       world_(meshes_),
       ui_(meshes_, fonts_),
       sound_(args_.sound),
@@ -312,7 +315,7 @@ void FrontEnd::saveSettings() {
 void FrontEnd::render(int width, int height) {
   Engine& e = *game_.engine;
   const ViewCamera cam = viewCamera(sceneCamera(e), width, height);
-  world_.draw(viewShapes(e, cam), cam);
+  world_.draw(viewShapes(e, cam, &models_), cam);
   const CanvasMap map = CanvasMap::fit(width, height);
   ui_.begin(width, height, language_);
   UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });

@@ -15,6 +15,7 @@
 #include "app/headless/recorder.h"
 #include "app/headless/script_step.h"
 #include "app/window/meshes.h"
+#include "app/window/models.h"
 #include "app/window/overlays.h"
 #include "app/window/settings.h"
 #include "app/window/sound_player.h"
@@ -78,6 +79,7 @@ class FrontEnd {
   headless::GameEngine game_;
   std::optional<headless::ScriptCursor> script_;
   headless::Recorder* recorder_;
+  ModelTable models_;
   MeshSet meshes_;
   FontCache fonts_;
   WorldRenderer world_;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/models.h"
 #include "engine/engine.h"
+#include "platform/behaviour.h"
 #include "platform/components.h"
+#include "state/names.h"
 
 namespace kelso::window {
 
@@ -12,6 +15,9 @@ namespace {
 
 constexpr char kCanvas[] = "Canvas";
 constexpr char kUntagged[] = "Untagged";
+constexpr char kSwordWaveTag[] = "ShowdTag";
+constexpr float kDegrees = 57.2957795f;
+const std::string kNoClass;
 constexpr float kShadowDepth = 40;    // how far below an actor a floor still takes his shadow
 constexpr float kShadowLift = 0.04f;  // above the floor, clear of its surface
 constexpr float kShadowAlpha = 0.45f;
@@ -85,6 +91,42 @@ void addCollider(std::vector<WorldShape>& out, const Collider& c, const Placed& 
   }
 }
 
+Color paint(const ModelPart& part, const Color& body) {
+  switch (part.paint) {
+    case PartPaint::Body:
+      return body;
+    case PartPaint::Dark:
+      return {body.r * 0.55f, body.g * 0.55f, body.b * 0.55f, body.a};
+    case PartPaint::Light:
+      return {body.r + (1 - body.r) * 0.45f, body.g + (1 - body.g) * 0.45f, body.b + (1 - body.b) * 0.45f, body.a};
+    case PartPaint::Fixed:
+      break;
+  }
+  return part.color;
+}
+
+// The model's parts in the box `frame` of the object at its pose.
+void addModel(std::vector<WorldShape>& out, const Model& model, const Placed& p, const Vec3& frame, bool swinging) {
+  for (const ModelPart& part : model.parts) {
+    const Vec3 at = swinging && part.swingAt ? *part.swingAt : part.at;
+    const Quat turn = swinging && part.swingTurn ? *part.swingTurn : part.turn;
+    WorldShape s{part.mesh,
+                 p.pos + p.rot * scaleEach(at, frame),
+                 p.rot * turn,
+                 scaleEach(part.size, frame),
+                 paint(part, p.color),
+                 part.surface.value_or(p.look->surface),
+                 p.look->scenery,
+                 0};
+    out.push_back(s);
+  }
+}
+
+// The size of the box a hint fills.
+Vec3 hintFrame(const ShapeHint& h, const Vec3& scale) {
+  return scaleEach(h.size, scale);
+}
+
 Color colorFor(const Color& own, const std::string& tag, const TagLook& look) {
   if (tag == "EnemyTag") return enemyFamily(own);
   return look.scenery ? sceneryColor(own) : own;
@@ -92,9 +134,11 @@ Color colorFor(const Color& own, const std::string& tag, const TagLook& look) {
 
 }  // namespace
 
-std::vector<WorldShape> collectWorldShapes(Engine& engine) {
+std::vector<WorldShape> collectWorldShapes(Engine& engine, const ModelTable* models) {
   std::vector<WorldShape> out;
   std::vector<ShadowCaster> casters;
+  GameObject hero = engine.find(names::kSwordsman);
+  const bool swinging = !engine.collectByTag(kSwordWaveTag).empty();
   for (GameObject obj : engine.allObjects()) {
     if (!obj.active() || underCanvas(obj)) continue;
     const ShapeHint& hint = engine.shapeHint(obj);
@@ -103,7 +147,16 @@ std::vector<WorldShape> collectWorldShapes(Engine& engine) {
     const Vec3 scale = worldScale(obj);
     Placed p{obj.position(), obj.rotation(), look.color, &look};
     const size_t first = out.size();
-    if (!hint.shape.empty()) {
+    const std::string& cls = obj.behaviours().empty() ? kNoClass : obj.behaviours().front()->className();
+    const Model* model = models && !hint.shape.empty() ? models->find(obj.name(), cls, tag) : nullptr;
+    if (model) {
+      p.color = colorFor(hint.hasColor ? hint.color : look.color, tag, look);
+      if (model->facesSwordsman && hero) {
+        const Vec3 d = hero.position() - p.pos;
+        if (std::abs(d.x) + std::abs(d.z) > 1e-3f) p.rot = Quat::yaw(std::atan2(d.x, d.z) * kDegrees);
+      }
+      addModel(out, *model, p, hintFrame(hint, scale), swinging);
+    } else if (!hint.shape.empty()) {
       p.color = colorFor(hint.hasColor ? hint.color : look.color, tag, look);
       addHint(out, hint, p, scale);
     } else if (!childHasHint(engine, obj)) {
@@ -122,17 +175,17 @@ std::vector<WorldShape> collectWorldShapes(Engine& engine) {
 }
 
 std::vector<const WorldShape*> drawOrder(const std::vector<WorldShape>& shapes, const Vec3& eye) {
-  std::vector<const WorldShape*> out;
-  std::vector<std::pair<float, const WorldShape*>> blended;
+  // Opaque near to far, so that the depth test spares the pixels of what is hidden; see-through
+  // far to near, so that each layer lies over what is behind it.
+  std::vector<std::pair<float, const WorldShape*>> opaque, blended;
   for (const WorldShape& s : shapes) {
-    if (!s.blended()) {
-      out.push_back(&s);
-      continue;
-    }
     const Vec3 d = s.position - eye;
-    blended.emplace_back(dot(d, d), &s);
+    (s.blended() ? blended : opaque).emplace_back(dot(d, d), &s);
   }
+  std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<const WorldShape*> out;
+  for (const auto& o : opaque) out.push_back(o.second);
   for (const auto& b : blended) out.push_back(b.second);
   return out;
 }

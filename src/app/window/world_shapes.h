@@ -3,7 +3,7 @@
 // as unit meshes placed in the world, and a blob shadow on the ground under every actor. A
 // shape hint wins over colliders, and an object whose child carries a hint (the swordsman and
 // his body model) is drawn by that child alone. Trigger volumes are not drawn, nor anything
-// under the canvas.
+// under the canvas. An object with a composed model (models.h) is drawn as its parts.
 #include <optional>
 #include <vector>
 
@@ -31,10 +31,13 @@ struct WorldShape {
   bool blended() const { return surface == Surface::Glow || surface == Surface::Shadow || color.a < 0.999f; }
 };
 
-std::vector<WorldShape> collectWorldShapes(Engine& engine);
+class ModelTable;
 
-// The order shapes are drawn in: every opaque one as collected, then the see-through ones far
-// to near from `eye`, so that each layer lies over what is behind it.
+// `models`, when given, draws the objects it has a model for as that model.
+std::vector<WorldShape> collectWorldShapes(Engine& engine, const ModelTable* models = nullptr);
+
+// The order shapes are drawn in: the opaque ones near to far from `eye`, then the see-through
+// ones far to near.
 std::vector<const WorldShape*> drawOrder(const std::vector<WorldShape>& shapes, const Vec3& eye);
 
 // Where the segment from `from` to `to` first enters the shape (boxes, cylinders and cones by

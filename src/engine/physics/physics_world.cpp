@@ -10,6 +10,9 @@
 namespace kelso {
 namespace {
 
+// How near two bodies count as touching (see collectContacts).
+constexpr btScalar kTouchingDistance = 1e-3f;
+
 struct Filter {
   int group;
   int mask;
@@ -138,8 +141,10 @@ void PhysicsWorld::Impl::collectContacts(std::vector<ContactEvent>& out) {
     auto* y = static_cast<PhysicsBody*>(m->getBody1()->getUserPointer());
     if (!x || !y || x == y) continue;
     bool trigger = !m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse();
+    // Bullet's solver stops a body moving into a static one exactly at its face, a hair short of
+    // it, so a point that near counts as touching: a body pushed against a box is in contact.
     bool penetrating = false;
-    for (int j = 0; j < points && !penetrating; ++j) penetrating = m->getContactPoint(j).getDistance() <= 0;
+    for (int j = 0; j < points && !penetrating; ++j) penetrating = m->getContactPoint(j).getDistance() <= kTouchingDistance;
     contacts.add(x, y, trigger, penetrating);
   }
   contacts.finishScan(out);

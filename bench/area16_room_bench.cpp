@@ -1,0 +1,96 @@
+// A headless step of area 16's busiest room: the swordsman stands in cell (2, 0, 0) of the real
+// MainField16, where the scorpion slot keeps three walking shooters and their shots alive among
+// the area's 530 objects. BM_Area16RoomStep times the frame of one physics step as the game runs
+// it; BM_Area16RoomStep_BulletShare times the same frames and, beside them, Bullet's own step
+// inside them (its outermost profile zones), and reports the share of the frame outside
+// Bullet: our engine, our physics layer and the game logic together.
+#include <LinearMath/btQuickprof.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/game_classes.h"
+#include "engine/engine.h"
+#include "player/my_move.h"
+#include "state/names.h"
+
+namespace kelso {
+namespace {
+
+constexpr Vec3 kBusiestRoom{125, 1.5f, 25};  // cell (2, 0, 0)
+constexpr int kSettleFrames = 300;           // six seconds: the room's enemies are out and shooting
+
+std::unique_ptr<Engine> busiestRoom() {
+  MyMove::resetProgress();
+  MyMove::Aria = 16;
+  EngineConfig cfg;
+  cfg.dataDir = KELSO_DATA_DIR;
+  cfg.seed = 1;
+  auto e = std::make_unique<Engine>(std::move(cfg));
+  registerGameClasses(e->classes());
+  e->loadTemplates();
+  e->loadSceneNow("MainField16");
+  e->frame(Engine::kFixedStep);
+  // As the headless script's warp: there, and standing still.
+  GameObject swordsman = e->find(names::kSwordsman);
+  swordsman.setPosition(kBusiestRoom);
+  if (RigidBody* rb = swordsman.rigidBody()) rb->setVelocity(Vec3::zero());
+  for (int i = 0; i < kSettleFrames; ++i) e->frame(Engine::kFixedStep);
+  return e;
+}
+
+void counters(benchmark::State& state, Engine& e) {
+  state.counters["objects"] = static_cast<double>(e.objectCount());
+  state.counters["enemy_objects"] = static_cast<double>(e.countByTag(tags::kEnemyTag));
+}
+
+void BM_Area16RoomStep(benchmark::State& state) {
+  std::unique_ptr<Engine> e = busiestRoom();
+  for (auto _ : state) e->frame(Engine::kFixedStep);
+  counters(state, *e);
+}
+
+// Bullet's profile zones nest; the outermost ones ("internalSingleStepSimulation",
+// "synchronizeMotionStates" ...) are its step, all but a few lines of bookkeeping.
+using Clock = std::chrono::steady_clock;
+int zoneDepth = 0;
+Clock::time_point zoneStart;
+Clock::duration bulletTime{};
+
+void enterZone(const char*) {
+  if (zoneDepth++ == 0) zoneStart = Clock::now();
+}
+void leaveZone() {
+  if (--zoneDepth == 0) bulletTime += Clock::now() - zoneStart;
+}
+
+void BM_Area16RoomStep_BulletShare(benchmark::State& state) {
+  std::unique_ptr<Engine> e = busiestRoom();
+  btEnterProfileZoneFunc* savedEnter = btGetCurrentEnterProfileZoneFunc();
+  btLeaveProfileZoneFunc* savedLeave = btGetCurrentLeaveProfileZoneFunc();
+  btSetCustomEnterProfileZoneFunc(enterZone);
+  btSetCustomLeaveProfileZoneFunc(leaveZone);
+  bulletTime = {};
+  Clock::duration frameTime{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    e->frame(Engine::kFixedStep);
+    frameTime += Clock::now() - t0;
+  }
+  btSetCustomEnterProfileZoneFunc(savedEnter);
+  btSetCustomLeaveProfileZoneFunc(savedLeave);
+  const double frame = std::chrono::duration<double>(frameTime).count();
+  const double bullet = std::chrono::duration<double>(bulletTime).count();
+  state.counters["bullet_us"] = benchmark::Counter(bullet * 1e6 / static_cast<double>(state.iterations()));
+  state.counters["outside_bullet_share"] = frame > 0 ? 1 - bullet / frame : 0;
+  counters(state, *e);
+}
+
+// A fixed number of frames, so that every run covers the same stretch of the room's play.
+constexpr int kFrames = 3000;
+BENCHMARK(BM_Area16RoomStep)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
+BENCHMARK(BM_Area16RoomStep_BulletShare)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->Repetitions(3);
+
+}  // namespace
+}  // namespace kelso

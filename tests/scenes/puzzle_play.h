@@ -1,0 +1,29 @@
+#pragma once
+// What the walking bot does besides walking: it uses the sword and the magic on the puzzles, as a
+// player would, with the buttons' handlers: walks beside an object on a side he can reach, turns
+// to it with a tap of a direction button, swings or selects the magic and casts it, and waits
+// until the wave, the bomb or the fire ball has done its work.
+#include <string>
+
+#include "engine/engine.h"
+#include "scenes/scene_level.h"
+#include "scenes/walk_bot.h"
+
+namespace kelso::testing {
+
+enum class Use { Sword, Bomb, Fire, Cure };
+const char* useName(Use use);
+
+// Whether a plan on foot from where he stands reaches `goal`.
+bool canReach(Engine& engine, GameObject goal, const Level& level);
+
+// Beside `target`, facing it, then `use`.
+WalkOutcome useOn(Engine& engine, GameObject target, Use use, const Level& level);
+// At `at`, then `use` where he stands.
+WalkOutcome useAt(Engine& engine, const Vec3& at, Use use, const Level& level);
+// `use` where he stands, facing the way he does.
+void useHere(Engine& engine, Use use);
+// The frames of `seconds` of game time, with no button held.
+void wait(Engine& engine, float seconds);
+
+}  // namespace kelso::testing
