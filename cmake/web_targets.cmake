@@ -34,6 +34,7 @@ target_link_libraries(kelso PRIVATE kelso_window kelso_app)
 add_dependencies(kelso kelso_web_font)
 set_target_properties(kelso PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KELSO_WEB_OUT} SUFFIX ".js")
 target_link_options(kelso PRIVATE ${KELSO_WEB_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js -sINITIAL_MEMORY=64MB
+                    "-sEXPORTED_FUNCTIONS=[_main,_kelso_dump]" "-sEXPORTED_RUNTIME_METHODS=[FS,ccall]"
                     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data@/data"
                     "SHELL:--preload-file ${KELSO_WEB_FONT}@/fonts/kelso.ttf")
 set_property(TARGET kelso APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js ${CMAKE_CURRENT_SOURCE_DIR}/web/link.rsp

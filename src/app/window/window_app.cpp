@@ -139,7 +139,9 @@ class WindowLoop {
     if (!args_.run.dumpPath.empty()) headless::writeDump(fe_.engine(), args_.run.dumpPath);
   }
 
-  FrontEnd& frontEnd() { return fe_; }
+  FrontEnd& frontEnd() {
+    return fe_;
+  }
 
  private:
   // Prepared in place: the log sink points at the session's own log file.
@@ -191,6 +193,8 @@ class WindowLoop {
 };
 
 #ifdef __EMSCRIPTEN__
+WindowLoop* pageLoop = nullptr;
+
 // The page's main loop. A page has nowhere to go back to, so Quit returns to the title.
 void browserFrame(void* loop) {
   auto* l = static_cast<WindowLoop*>(loop);
@@ -210,8 +214,8 @@ int loop(const WindowArgs& args, bool hidden) {
   if (!args.screenshotPath.empty()) throw std::runtime_error("--screenshot: the browser build takes no screenshots");
   if (!hidden) {
     // Lives as long as the page; the main loop below never returns here.
-    auto* l = new WindowLoop(args, hidden);
-    emscripten_set_main_loop_arg(browserFrame, l, 0, true);
+    pageLoop = new WindowLoop(args, hidden);
+    emscripten_set_main_loop_arg(browserFrame, pageLoop, 0, true);
   }
 #endif
   WindowLoop l(args, hidden);
@@ -269,3 +273,17 @@ int start(const WindowArgs& parsed) {
 }
 
 }  // namespace kelso::window
+
+#ifdef __EMSCRIPTEN__
+// The running game's state as `--dump` writes it, from the page (its console or a test):
+// Module.ccall("kelso_dump", "number", ["string"], ["/tmp/state.json"]); 0 when written.
+extern "C" EMSCRIPTEN_KEEPALIVE int kelso_dump(const char* path) {
+  if (!kelso::window::pageLoop) return 1;
+  try {
+    kelso::headless::writeDump(kelso::window::pageLoop->frontEnd().engine(), path);
+    return 0;
+  } catch (...) {
+    return kelso::headless::reportFailure(std::cerr);
+  }
+}
+#endif
