@@ -2,8 +2,11 @@
 // MainField16, where the scorpion slot keeps three walking shooters and their shots alive among
 // the area's 530 objects. BM_Area16RoomStep times the frame of one physics step as the game runs
 // it; BM_Area16RoomStep_BulletShare times the same frames and, beside them, Bullet's own step
-// inside them (its outermost profile zones), and reports the share of the frame outside
-// Bullet: our engine, our physics layer and the game logic together.
+// inside them (its outermost profile zones), and reports the share of the frame outside that
+// step. That share still holds Bullet's bounds refresh of every body the logic moves (called by
+// our layer's setPose, outside any zone): for the engine's own share, profile this benchmark
+// (valgrind --tool=callgrind --toggle-collect='kelso::Engine::frame(float)') and count Bullet's
+// libraries wherever they are called.
 #include <LinearMath/btQuickprof.h>
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,6 @@
 #include "area/area_data.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -14,32 +12,25 @@
 namespace kelso {
 namespace {
 
-using enum TemplateSlot;
-
 struct SlotKey {
   TemplateSlot slot;
   const char* key;
 };
 constexpr SlotKey kSlotKeys[] = {
-    {SlimG, "PrefSlimG"},   {Wood, "PrefWood"},   {Kinoko, "PrefKinoko"}, {Kiman, "PrefKiman"}, {Moon, "PrefMoon"},   {Huwa, "PrefHuwa"},
-    {Tonbo, "PrefTonbo"},   {Tyou, "PrefTyou"},   {Toge, "PrefToge"},     {Teru, "PrefTeru"},   {Bazz, "PrefBazz"},   {Wind, "PrefWind"},
-    {Sasori, "PrefSasori"}, {Cobra, "PrefCobra"}, {Haniwa, "PrefHaniwa"}, {Ufo, "PrefUfo"},     {Golem, "PrefGolem"}, {Ziziy, "PHziziy"},
-    {Akindo, "PHakindo"},   {Baba, "PHbaba"},     {Boy, "PHboy"},         {Kuro, "PHkuro"},     {Pink, "PHpink"},     {Hat, "PHhat"},
-    {Kensi, "PHkensi"},     {Nars, "PHnars"},
+#define KELSO_SLOT_KEY(slot, member) {TemplateSlot::slot, #member},
+    KELSO_DIRECTOR_SLOTS(KELSO_SLOT_KEY)
+#undef KELSO_SLOT_KEY
 };
-constexpr char kExtraListKey[] = "PrefEobj";
 
 struct CopyKey {
   ProgressCopy copy;
   const char* key;
 };
 constexpr CopyKey kCopyKeys[] = {
-    {ProgressCopy::Bom, "ReciveBomFLG"}, {ProgressCopy::Key, "ReciveKeyFLG"}, {ProgressCopy::Cur, "ReciveCurFLG"},
-    {ProgressCopy::Wat, "ReciveWatFLG"}, {ProgressCopy::Fir, "ReciveFirFLG"}, {ProgressCopy::Spd, "ReciveSpdFLG"},
-    {ProgressCopy::Trn, "ReciveTrnFLG"},
+#define KELSO_COPY_KEY(copy, member, accessor) {ProgressCopy::copy, #member},
+    KELSO_PROGRESS_COPIES(KELSO_COPY_KEY)
+#undef KELSO_COPY_KEY
 };
-
-constexpr int kSoundSlots = 10;
 
 std::string quoted(const std::string& s) {
   return "\"" + s + "\"";
@@ -107,7 +98,8 @@ AreaStart readStart(const FieldSource& src) {
   s.initialRoom = readCell(src.get("room"));
   if (src.has("music")) {
     s.backgroundSource = readInt(src.get("music"), 0);
-    if (s.backgroundSource >= kSoundSlots) src.get("music").fail("the director has " + std::to_string(kSoundSlots) + " sound slots");
+    if (s.backgroundSource >= kDirectorSoundSlots)
+      src.get("music").fail("the director has " + std::to_string(kDirectorSoundSlots) + " sound slots");
   }
   if (src.has("visitor")) {
     s.hasVisitor = true;
@@ -140,9 +132,9 @@ std::vector<PlacedRow> readPlaced(const FieldSource& list) {
 
 ProgressCopy readCopy(const FieldSource& src) {
   std::string key = src.asString();
-  auto it = std::find_if(std::begin(kCopyKeys), std::end(kCopyKeys), [&](const CopyKey& c) { return key == c.key; });
-  if (it == std::end(kCopyKeys)) src.fail("unknown progress copy " + quoted(key));
-  return it->copy;
+  std::optional<ProgressCopy> c = copyNamed(key);
+  if (!c) src.fail("unknown progress copy " + quoted(key));
+  return *c;
 }
 
 ExtraPlacementRow readProgressRow(const FieldSource& r) {
@@ -260,7 +252,7 @@ std::optional<TemplateSlot> slotNamed(std::string_view key) {
   for (const SlotKey& s : kSlotKeys)
     if (key == s.key) return s.slot;
   // "PrefEobj[k]", k from 0 to 14, written without leading zeros.
-  const std::string_view prefix = kExtraListKey;
+  const std::string_view prefix = kExtraListField;
   if (key.size() < prefix.size() + 3 || key.substr(0, prefix.size()) != prefix || key[prefix.size()] != '[' || key.back() != ']')
     return std::nullopt;
   std::string_view digits = key.substr(prefix.size() + 1, key.size() - prefix.size() - 2);
@@ -274,8 +266,14 @@ std::optional<TemplateSlot> slotNamed(std::string_view key) {
   return extraTemplate(k);
 }
 
+std::optional<ProgressCopy> copyNamed(std::string_view key) {
+  for (const CopyKey& c : kCopyKeys)
+    if (key == c.key) return c.copy;
+  return std::nullopt;
+}
+
 std::string slotKey(TemplateSlot s) {
-  if (int k = extraIndex(s); k >= 0) return std::string(kExtraListKey) + "[" + std::to_string(k) + "]";
+  if (int k = extraIndex(s); k >= 0) return std::string(kExtraListField) + "[" + std::to_string(k) + "]";
   for (const SlotKey& e : kSlotKeys)
     if (e.slot == s) return e.key;
   return "none";

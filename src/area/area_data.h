@@ -11,45 +11,25 @@
 #include <vector>
 
 #include "area/cell.h"
+#include "area/director_slots.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/world.h"
 
 namespace kelso {
 
-// The director's template slots, named after its fields; Eobj0 to Eobj14 are the scene's own
+// The director's template slots (area/director_slots.h); Eobj0 to Eobj14 are the scene's own
 // list of extra templates.
 enum class TemplateSlot : std::uint8_t {
   None,  // an explicitly empty room template (a boss room whose boss is staged separately)
-  SlimG,
-  Wood,
-  Kinoko,
-  Kiman,
-  Moon,
-  Huwa,
-  Tonbo,
-  Tyou,
-  Toge,
-  Teru,
-  Bazz,
-  Wind,
-  Sasori,
-  Cobra,
-  Haniwa,
-  Ufo,
-  Golem,
-  Ziziy,
-  Akindo,
-  Baba,
-  Boy,
-  Kuro,
-  Pink,
-  Hat,
-  Kensi,
-  Nars,
-  Eobj0,  // Eobj1 ... Eobj14 follow
+#define KELSO_SLOT_ENUM(slot, member) slot,
+  KELSO_DIRECTOR_SLOTS(KELSO_SLOT_ENUM)
+#undef KELSO_SLOT_ENUM
+      Eobj0,  // Eobj1 ... Eobj14 follow
 };
 inline constexpr int kExtraTemplateCount = 15;
+// The director's field of that list; its entries are named "PrefEobj[k]" in the area block.
+inline constexpr char kExtraListField[] = "PrefEobj";
 constexpr TemplateSlot extraTemplate(int k) {
   return static_cast<TemplateSlot>(static_cast<int>(TemplateSlot::Eobj0) + k);
 }
@@ -64,8 +44,14 @@ std::optional<TemplateSlot> slotNamed(std::string_view key);
 // The data key of a slot, for messages.
 std::string slotKey(TemplateSlot s);
 
-// The director's copies of progress slots.
-enum class ProgressCopy : std::uint8_t { Bom, Key, Cur, Wat, Fir, Spd, Trn };
+// The director's copies of progress slots (area/director_slots.h).
+enum class ProgressCopy : std::uint8_t {
+#define KELSO_COPY_ENUM(copy, member, accessor) copy,
+  KELSO_PROGRESS_COPIES(KELSO_COPY_ENUM)
+#undef KELSO_COPY_ENUM
+};
+// A progress copy by its data key, the director's field ("ReciveSpdFLG"); none for an unknown key.
+std::optional<ProgressCopy> copyNamed(std::string_view key);
 
 // A room's enemies: `count` copies of the slot's template on entry.
 struct EnemyRoomRow {
@@ -83,6 +69,7 @@ struct PlacedRow {
 };
 
 inline constexpr int kNoSource = -1;
+inline constexpr int kDirectorSoundSlots = 10;  // the director's slots for background sounds
 
 struct AreaStart {
   int backgroundSource = kNoSource;  // index among the director's audio sources, or kNoSource

@@ -37,13 +37,9 @@ void MainR::start() {
 
   // 1. The director reads the progress record once, here, and never writes it.
   ReciveAria = MyMove::SendAriaNum();
-  ReciveBomFLG = MyMove::SendBomFLG();
-  ReciveKeyFLG = MyMove::SendKey();
-  ReciveCurFLG = MyMove::SendCur();
-  ReciveWatFLG = MyMove::SendWat();
-  ReciveFirFLG = MyMove::SendFire();
-  ReciveSpdFLG = MyMove::SendSpd();
-  ReciveTrnFLG = MyMove::SendTrans();
+#define KELSO_COPY_READ(copy, member, accessor) member = MyMove::accessor();
+  KELSO_PROGRESS_COPIES(KELSO_COPY_READ)
+#undef KELSO_COPY_READ
   // 2.
   world().log("ReciveAria=" + std::to_string(ReciveAria));
   // 3.
@@ -146,23 +142,23 @@ int MainR::progressCopy(ProgressCopy which) const {
 }
 
 int& MainR::CopySlot(ProgressCopy which) {
-  // In the order of ProgressCopy.
-  static constexpr int MainR::*kCopies[] = {&MainR::ReciveBomFLG, &MainR::ReciveKeyFLG, &MainR::ReciveCurFLG, &MainR::ReciveWatFLG,
-                                            &MainR::ReciveFirFLG, &MainR::ReciveSpdFLG, &MainR::ReciveTrnFLG};
+  static constexpr int MainR::*kCopies[] = {
+#define KELSO_COPY_POINTER(copy, member, accessor) &MainR::member,
+      KELSO_PROGRESS_COPIES(KELSO_COPY_POINTER)
+#undef KELSO_COPY_POINTER
+  };
   return this->*kCopies[static_cast<size_t>(which)];
 }
 
 const TemplateRef& MainR::slotTemplate(TemplateSlot s) const {
   static const TemplateRef kEmpty;
   if (int k = extraIndex(s); k >= 0) return PrefEobj[static_cast<size_t>(k)];
-  // In the order of TemplateSlot, up to the extra list.
-  static constexpr TemplateRef MainR::*kNamed[] = {
-      nullptr,           &MainR::PrefSlimG,  &MainR::PrefWood, &MainR::PrefKinoko, &MainR::PrefKiman, &MainR::PrefMoon, &MainR::PrefHuwa,
-      &MainR::PrefTonbo, &MainR::PrefTyou,   &MainR::PrefToge, &MainR::PrefTeru,   &MainR::PrefBazz,  &MainR::PrefWind, &MainR::PrefSasori,
-      &MainR::PrefCobra, &MainR::PrefHaniwa, &MainR::PrefUfo,  &MainR::PrefGolem,  &MainR::PHziziy,   &MainR::PHakindo, &MainR::PHbaba,
-      &MainR::PHboy,     &MainR::PHkuro,     &MainR::PHpink,   &MainR::PHhat,      &MainR::PHkensi,   &MainR::PHnars,
+  // Indexed by TemplateSlot, whose values are made from the same rows after None.
+  static constexpr TemplateRef MainR::*kNamed[] = {nullptr,
+#define KELSO_SLOT_POINTER(slot, member) &MainR::member,
+                                                   KELSO_DIRECTOR_SLOTS(KELSO_SLOT_POINTER)
+#undef KELSO_SLOT_POINTER
   };
-  static_assert(std::size(kNamed) == static_cast<size_t>(TemplateSlot::Eobj0));
   const auto idx = static_cast<size_t>(s);
   if (idx >= std::size(kNamed) || !kNamed[idx]) return kEmpty;
   return this->*kNamed[idx];
@@ -174,46 +170,24 @@ void MainR::CheckSlots() const {
   for (const auto& [k, where] : extraEntriesNamed(*area))
     if (!PrefEobj[static_cast<size_t>(k)])
       throw DataError(std::string(AreaData::kKey) + ": " + where + ": slot \"" + slotKey(extraTemplate(k)) +
-                      "\" is empty in the director \"" + gameObject().name() + "\"'s \"PrefEobj\" list");
+                      "\" is empty in the director \"" + gameObject().name() + "\"'s \"" + kExtraListField + "\" list");
 }
 
 void MainR::registerClass(ClassRegistry& reg) {
-  reg.add<MainR>("MainR")
-      .checkScene(&MainR::CheckSlots)
+  auto cls = reg.add<MainR>("MainR");
+  cls.checkScene(&MainR::CheckSlots)
       .field("animator", &MainR::animatorSource)
-      .field("hogeCam", &MainR::hogeCam)
-      .field("PrefSlimG", &MainR::PrefSlimG)
-      .field("PrefWood", &MainR::PrefWood)
-      .field("PrefKinoko", &MainR::PrefKinoko)
-      .field("PrefKiman", &MainR::PrefKiman)
-      .field("PrefMoon", &MainR::PrefMoon)
-      .field("PrefHuwa", &MainR::PrefHuwa)
-      .field("PrefTonbo", &MainR::PrefTonbo)
-      .field("PrefTyou", &MainR::PrefTyou)
-      .field("PrefToge", &MainR::PrefToge)
-      .field("PrefTeru", &MainR::PrefTeru)
-      .field("PrefBazz", &MainR::PrefBazz)
-      .field("PrefWind", &MainR::PrefWind)
-      .field("PrefSasori", &MainR::PrefSasori)
-      .field("PrefCobra", &MainR::PrefCobra)
-      .field("PrefHaniwa", &MainR::PrefHaniwa)
-      .field("PrefUfo", &MainR::PrefUfo)
-      .field("PrefGolem", &MainR::PrefGolem)
-      .field("PrefEobj", &MainR::PrefEobj)
-      .field("PrefDamy", &MainR::PrefDamy)
-      .field("PHziziy", &MainR::PHziziy)
-      .field("PHakindo", &MainR::PHakindo)
-      .field("PHbaba", &MainR::PHbaba)
-      .field("PHboy", &MainR::PHboy)
-      .field("PHkuro", &MainR::PHkuro)
-      .field("PHpink", &MainR::PHpink)
-      .field("PHhat", &MainR::PHhat)
-      .field("PHkensi", &MainR::PHkensi)
-      .field("PHnars", &MainR::PHnars)
-      .field("PreLock", &MainR::PreLock)
+      .field(KELSO_FIELD(MainR, hogeCam))
+      .field(kExtraListField, &MainR::PrefEobj)
+      .field(KELSO_FIELD(MainR, PrefDamy))
+      .field(KELSO_FIELD(MainR, PreLock))
       .handler("PushL", &MainR::PushL)
       .handler("Losita", &MainR::Losita)
       .handler("Lhanasita", &MainR::Lhanasita);
+  // Each slot's field is registered under the member's own name, its data key.
+#define KELSO_SLOT_FIELD(slot, member) cls.field(KELSO_FIELD(MainR, member));
+  KELSO_DIRECTOR_SLOTS(KELSO_SLOT_FIELD)
+#undef KELSO_SLOT_FIELD
 }
 
 }  // namespace kelso

@@ -22,14 +22,15 @@ class MainR : public Behaviour {
   // --- Scene-configured references.
   GameObject animatorSource;  // the object whose animation controller `animator` starts as
   GameObject hogeCam;         // the camera; looked up again by name every frame
-  TemplateRef PrefSlimG, PrefWood, PrefKinoko, PrefKiman, PrefMoon, PrefHuwa, PrefTonbo, PrefTyou, PrefToge, PrefTeru, PrefBazz, PrefWind,
-      PrefSasori, PrefCobra, PrefHaniwa, PrefUfo, PrefGolem;
+  // The enemy, boss and townsperson templates of the slots, PrefSlimG to PHnars.
+#define KELSO_SLOT_MEMBER(slot, member) TemplateRef member;
+  KELSO_DIRECTOR_SLOTS(KELSO_SLOT_MEMBER)
+#undef KELSO_SLOT_MEMBER
   std::array<TemplateRef, kExtraTemplateCount> PrefEobj;  // the scene's extra templates, by index
   TemplateRef PrefDamy;                                   // the dummy spawned when a room is entered facing back
-  TemplateRef PHziziy, PHakindo, PHbaba, PHboy, PHkuro, PHpink, PHhat, PHkensi, PHnars;  // PHhat: the daily visitor
-  TemplateRef PreLock;                                                                   // lock box of the boss rooms
+  TemplateRef PreLock;                                    // lock box of the boss rooms
 
-  static constexpr int kSoundSlots = 10;
+  static constexpr int kSoundSlots = kDirectorSoundSlots;
 
   void start() override;
   void update() override;
@@ -49,13 +50,25 @@ class MainR : public Behaviour {
     Vec3 townspersonPosition;  // hposX, hposY, hposZ
   };
   Room room(const Cell& c) const;
-  Cell lastCell() const { return {mxBox, myBox, mzBox}; }
-  Cell currentCell() const { return {mx, my, mz}; }
-  int area() const { return ReciveAria; }
+  Cell lastCell() const {
+    return {mxBox, myBox, mzBox};
+  }
+  Cell currentCell() const {
+    return {mx, my, mz};
+  }
+  int area() const {
+    return ReciveAria;
+  }
   int progressCopy(ProgressCopy which) const;
-  const std::array<AudioSource*, kSoundSlots>& soundSlots() const { return sounds; }
-  int todayValue() const { return todays; }
-  int storedDayValue() const { return Ldays; }
+  const std::array<AudioSource*, kSoundSlots>& soundSlots() const {
+    return sounds;
+  }
+  int todayValue() const {
+    return todays;
+  }
+  int storedDayValue() const {
+    return Ldays;
+  }
   // The template a slot of the level data names in this scene (empty when the scene leaves it).
   const TemplateRef& slotTemplate(TemplateSlot s) const;
 
@@ -90,13 +103,10 @@ class MainR : public Behaviour {
   void SetTownsperson(const Cell& cell, TemplateSlot slot, const Vec3& where);
 
   int ReciveAria = 0;
-  int ReciveBomFLG = 0;
-  int ReciveKeyFLG = 0;
-  int ReciveCurFLG = 0;
-  int ReciveWatFLG = 0;
-  int ReciveFirFLG = 0;
-  int ReciveSpdFLG = 0;
-  int ReciveTrnFLG = 0;
+  // ReciveBomFLG to ReciveTrnFLG.
+#define KELSO_COPY_MEMBER(copy, member, accessor) int member = 0;
+  KELSO_PROGRESS_COPIES(KELSO_COPY_MEMBER)
+#undef KELSO_COPY_MEMBER
   Animator* animator = nullptr;
   bool Lnow = false;
   int runCnt = 0;

@@ -193,6 +193,14 @@ unsigned readFreeze(const json& j, const std::function<void(const std::string&)>
   return m;
 }
 
+BodyLayer readLayer(const json& j, const std::function<void(const std::string&)>& bad) {
+  static const std::map<std::string, BodyLayer> names = {
+      {"Default", BodyLayer::Default}, {"Enemy", BodyLayer::Enemy}, {"EnemyShot", BodyLayer::EnemyShot}};
+  auto it = j.is_string() ? names.find(j.get<std::string>()) : names.end();
+  if (it == names.end()) bad("unknown layer " + j.dump() + ": expected Default, Enemy or EnemyShot");
+  return it->second;
+}
+
 }  // namespace
 
 GameObject Loader::buildObject(const json& j, GameObject parent, const std::string& pathIn, std::vector<Fields>& fields,
@@ -218,7 +226,8 @@ GameObject Loader::buildObject(const json& j, GameObject parent, const std::stri
   if (j.contains("rigidbody")) {
     const json& rb = j["rigidbody"];
     auto rbBad = [&](const std::string& w) { fail(path + ": rigidbody", w); };
-    checkKeys(rb, {"mass", "drag", "angularDrag", "useGravity", "kinematic", "freeze", "friction", "restitution", "canSleep", "note"},
+    checkKeys(rb,
+              {"mass", "drag", "angularDrag", "useGravity", "kinematic", "freeze", "friction", "restitution", "canSleep", "layer", "note"},
               rbBad);
     RigidBodySettings s;
     s.mass = get<float>(rb, "mass", s.mass, rbBad);
@@ -230,6 +239,7 @@ GameObject Loader::buildObject(const json& j, GameObject parent, const std::stri
     s.restitution = get<float>(rb, "restitution", s.restitution, rbBad);
     s.canSleep = get<bool>(rb, "canSleep", s.canSleep, rbBad);
     if (rb.contains("freeze")) s.freeze = readFreeze(rb["freeze"], rbBad);
+    if (rb.contains("layer")) s.layer = readLayer(rb["layer"], rbBad);
     if (s.mass <= 0) rbBad("mass must be above 0");
     engine.addRigidBody(o, s);
   }

@@ -115,6 +115,14 @@ void GameObject::setLocalScale(const Vec3& s) {
 }
 
 void GameObject::translate(const Vec3& local) {
+  if (!alive()) return;
+  // Enemies and shots step themselves every physics step: a top-level object's local pose is
+  // its world pose, so there is no pose to compose.
+  if (!rec_->parent.alive()) {
+    rec_->localPos = rec_->localPos + rec_->localRot * local;
+    rec_->engine->onPoseChanged(rec_);
+    return;
+  }
   setPosition(position() + rotation() * local);
 }
 void GameObject::translateWorld(const Vec3& world) {

@@ -177,6 +177,10 @@ class ClassBuilder {
   ClassInfo& info_;
 };
 
+// A field registered under its member's own name, `.field(KELSO_FIELD(MyMove, pubMoney))`, so
+// that the data key and the member cannot drift apart.
+#define KELSO_FIELD(Class, member) #member, &Class::member
+
 class ClassRegistry {
  public:
   template <class T>

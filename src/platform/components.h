@@ -41,6 +41,11 @@ struct Collider {
 
 struct PhysicsBody;  // engine-owned
 
+// Bodies of these layers pass through each other without a push: an enemy and an enemy's shot
+// (whose logic ignores enemies anyway), so that a shooter faster than its own shot is not held
+// back behind it. Both still meet walls, the swordsman and his weapons.
+enum class BodyLayer { Default, Enemy, EnemyShot };
+
 // Settings of a rigid body as scenes give them.
 struct RigidBodySettings {
   float mass = 1;
@@ -52,6 +57,7 @@ struct RigidBodySettings {
   float friction = 0.6f;
   float restitution = 0;
   bool canSleep = true;
+  BodyLayer layer = BodyLayer::Default;
 };
 
 class RigidBody {

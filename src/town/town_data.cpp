@@ -13,12 +13,14 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int kItemSlots = 10;  // Item[0] to Item[9] of the progress record
+
 // Reads one file, keeping the path of the entry being read for the messages.
 class Reader {
  public:
-  explicit Reader(const std::string& name) : file_("data/town/" + name + ".json") {
-    const char* text = embeddedTownFile(name);
-    if (!text) throw DataError(file_ + ": not compiled in");
+  Reader(const std::string& name, const TownFiles& files) : file_("data/town/" + name + ".json") {
+    const char* text = files(name);
+    if (!text) throw DataError(file_ + ": missing");
     try {
       root_ = json::parse(text);
     } catch (const json::exception& e) {
@@ -64,6 +66,28 @@ class Reader {
     keys(j, path, {"object", "to"});
     return {string(at(j, path, "object"), path + ".object"), vec3(at(j, path, "to"), path + ".to")};
   }
+  // The entry `key` of `j` (at `path`), read as each kind; optional ones may be left out.
+  static std::string join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
+  int integerAt(const json& j, const std::string& path, const char* key) const { return integer(at(j, path, key), join(path, key)); }
+  std::string stringAt(const json& j, const std::string& path, const char* key) const { return string(at(j, path, key), join(path, key)); }
+  Text textAt(const json& j, const std::string& path, const char* key) const { return text(at(j, path, key), join(path, key)); }
+  bool boolean(const json& j, const std::string& path) const {
+    if (!j.is_boolean()) fail(path, "expected true or false, found " + j.dump());
+    return j.get<bool>();
+  }
+  // The list under `key`; an optional one left out is empty.
+  const json& listAt(const json& j, const std::string& path, const char* key, bool optional = false) const {
+    static const json kEmpty = json::array();
+    if (optional && !j.contains(key)) return kEmpty;
+    const json& l = at(j, path, key);
+    if (!l.is_array()) fail(join(path, key), "expected a list, found " + l.dump());
+    return l;
+  }
+  std::optional<int> optionalInteger(const json& j, const std::string& path, const char* key) const {
+    if (!j.contains(key)) return std::nullopt;
+    return integer(j[key], join(path, key));
+  }
+
   // Calls `each` for every entry of the list under `key`, with its path.
   void list(const char* key, const std::function<void(const json&, const std::string&)>& each) const {
     const json& l = at(root_, "", key);
@@ -83,90 +107,86 @@ int buttonNumber(const Reader& r, const json& j, const std::string& path) {
   return b[2] - '0';
 }
 
-void readTownspeople(TownData& d) {
-  Reader r("townspeople");
+void readTownspeople(TownData& d, const TownFiles& files) {
+  Reader r("townspeople", files);
   r.keys(r.root(), "", {"note", "townspeople"});
   r.list("townspeople", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"area", "name", "line", "talk", "buttons", "moves"});
     TownspersonRow row;
     row.area = r.area(r.at(j, p, "area"), p + ".area");
-    row.name = r.string(r.at(j, p, "name"), p + ".name");
-    row.line = r.text(r.at(j, p, "line"), p + ".line");
-    const json& talk = r.at(j, p, "talk");
-    if (!talk.is_boolean()) r.fail(p + ".talk", "expected true or false");
-    row.talk = talk.get<bool>();
-    if (j.contains("buttons")) {
-      const json& bs = j["buttons"];
-      for (size_t i = 0; i < bs.size(); ++i) {
-        const std::string bp = p + ".buttons[" + std::to_string(i) + "]";
-        r.keys(bs[i], bp, {"button", "y", "label"});
-        row.buttons.push_back({buttonNumber(r, r.at(bs[i], bp, "button"), bp + ".button"),
-                               static_cast<float>(r.integer(r.at(bs[i], bp, "y"), bp + ".y")),
-                               r.text(r.at(bs[i], bp, "label"), bp + ".label")});
-      }
+    row.name = r.stringAt(j, p, "name");
+    row.line = r.textAt(j, p, "line");
+    row.talk = r.boolean(r.at(j, p, "talk"), p + ".talk");
+    const json& bs = r.listAt(j, p, "buttons", true);
+    for (size_t i = 0; i < bs.size(); ++i) {
+      const std::string bp = p + ".buttons[" + std::to_string(i) + "]";
+      r.keys(bs[i], bp, {"button", "y", "label"});
+      row.buttons.push_back({buttonNumber(r, r.at(bs[i], bp, "button"), bp + ".button"), static_cast<float>(r.integerAt(bs[i], bp, "y")),
+                             r.textAt(bs[i], bp, "label")});
     }
     if (j.contains("moves")) row.moves = r.move(j["moves"], p + ".moves");
     d.townspeople.push_back(std::move(row));
   });
 }
 
-void readGoods(TownData& d) {
-  Reader r("goods");
+void readGoods(TownData& d, const TownFiles& files) {
+  Reader r("goods", files);
   r.keys(r.root(), "", {"note", "buyLabel", "refusal", "goods"});
-  d.buyLabel = r.text(r.at(r.root(), "", "buyLabel"), "buyLabel");
-  d.refusal = r.text(r.at(r.root(), "", "refusal"), "refusal");
+  d.buyLabel = r.textAt(r.root(), "", "buyLabel");
+  d.refusal = r.textAt(r.root(), "", "refusal");
   r.list("goods", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"name", "code", "offer", "price", "slot", "value", "panel", "magicPicture", "magicSelct", "panelMaterial", "bought"});
     Good g;
-    g.name = r.string(r.at(j, p, "name"), p + ".name");
-    g.code = r.integer(r.at(j, p, "code"), p + ".code");
-    g.offer = r.text(r.at(j, p, "offer"), p + ".offer");
-    g.price = r.integer(r.at(j, p, "price"), p + ".price");
-    g.slot = r.integer(r.at(j, p, "slot"), p + ".slot");
-    if (g.slot < 0 || g.slot > 9) r.fail(p + ".slot", "expected an item slot 0 to 9");
-    g.value = r.integer(r.at(j, p, "value"), p + ".value");
-    g.panel = r.string(r.at(j, p, "panel"), p + ".panel");
-    if (j.contains("magicPicture")) g.magicPicture = r.integer(j["magicPicture"], p + ".magicPicture");
-    if (j.contains("magicSelct")) g.magicSelct = r.integer(j["magicSelct"], p + ".magicSelct");
-    if (j.contains("panelMaterial")) g.panelMaterial = r.integer(j["panelMaterial"], p + ".panelMaterial");
-    g.bought = r.text(r.at(j, p, "bought"), p + ".bought");
+    g.name = r.stringAt(j, p, "name");
+    g.code = r.integerAt(j, p, "code");
+    g.offer = r.textAt(j, p, "offer");
+    g.price = r.integerAt(j, p, "price");
+    g.slot = r.integerAt(j, p, "slot");
+    if (g.slot < 0 || g.slot >= kItemSlots) r.fail(p + ".slot", "expected an item slot 0 to 9, found " + std::to_string(g.slot));
+    g.value = r.integerAt(j, p, "value");
+    g.panel = r.stringAt(j, p, "panel");
+    g.magicPicture = r.optionalInteger(j, p, "magicPicture");
+    g.magicSelct = r.optionalInteger(j, p, "magicSelct");
+    g.panelMaterial = r.optionalInteger(j, p, "panelMaterial");
+    g.bought = r.textAt(j, p, "bought");
     d.goods.push_back(std::move(g));
   });
 }
 
-void readChests(TownData& d) {
-  Reader r("chests");
+void readChests(TownData& d, const TownFiles& files) {
+  Reader r("chests", files);
   r.keys(r.root(), "", {"note", "saveMessage", "saveFailed", "chests"});
-  d.saveMessage = r.text(r.at(r.root(), "", "saveMessage"), "saveMessage");
-  d.saveFailed = r.text(r.at(r.root(), "", "saveFailed"), "saveFailed");
+  d.saveMessage = r.textAt(r.root(), "", "saveMessage");
+  d.saveFailed = r.textAt(r.root(), "", "saveFailed");
   r.list("chests", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"name", "area", "message", "moves"});
     ChestRow c;
-    c.name = r.string(r.at(j, p, "name"), p + ".name");
-    if (j.contains("area")) c.area = r.integer(j["area"], p + ".area");
-    c.message = r.text(r.at(j, p, "message"), p + ".message");
+    c.name = r.stringAt(j, p, "name");
+    c.area = r.optionalInteger(j, p, "area");
+    c.message = r.textAt(j, p, "message");
     if (j.contains("moves")) c.moves = r.move(j["moves"], p + ".moves");
     d.chests.push_back(std::move(c));
   });
 }
 
-void readServices(TownData& d) {
-  Reader r("services");
+void readServices(TownData& d, const TownFiles& files) {
+  Reader r("services", files);
   r.keys(r.root(), "", {"note", "dealer", "rewards", "pages"});
   r.list("dealer", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"row", "when", "ad", "line", "after"});
     DealerRow row;
-    row.row = r.integer(r.at(j, p, "row"), p + ".row");
+    row.row = r.integerAt(j, p, "row");
     const json& when = r.at(j, p, "when");
     r.keys(when, p + ".when", {"Item", "KenLV", "AdFlg"});
-    if (when.contains("Item"))
-      for (const json& it : when["Item"]) {
-        if (!it.is_array() || it.size() != 2) r.fail(p + ".when.Item", "expected [slot, value] pairs");
-        row.items.emplace_back(r.integer(it[0], p + ".when.Item"), r.integer(it[1], p + ".when.Item"));
-      }
-    if (when.contains("KenLV")) row.kenLV = r.integer(when["KenLV"], p + ".when.KenLV");
-    for (const json& v : r.at(when, p + ".when", "AdFlg")) row.adFlg.push_back(r.integer(v, p + ".when.AdFlg"));
-    const std::string ad = r.string(r.at(j, p, "ad"), p + ".ad");
+    for (const json& it : r.listAt(when, p + ".when", "Item", true)) {
+      if (!it.is_array() || it.size() != 2) r.fail(p + ".when.Item", "expected [slot, value] pairs, found " + it.dump());
+      const int slot = r.integer(it[0], p + ".when.Item");
+      if (slot < 0 || slot >= kItemSlots) r.fail(p + ".when.Item", "expected an item slot 0 to 9, found " + it[0].dump());
+      row.items.emplace_back(slot, r.integer(it[1], p + ".when.Item"));
+    }
+    row.kenLV = r.optionalInteger(when, p + ".when", "KenLV");
+    for (const json& v : r.listAt(when, p + ".when", "AdFlg")) row.adFlg.push_back(r.integer(v, p + ".when.AdFlg"));
+    const std::string ad = r.stringAt(j, p, "ad");
     if (ad != "interstitial" && ad != "rewarded") r.fail(p + ".ad", "expected \"interstitial\" or \"rewarded\"");
     row.ad = ad == "interstitial" ? DealerRow::Ad::Interstitial : DealerRow::Ad::Rewarded;
     if (j.contains("line")) row.line = r.text(j["line"], p + ".line");
@@ -177,35 +197,34 @@ void readServices(TownData& d) {
   r.list("rewards", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"codes", "line", "coins", "hide", "heal"});
     RewardRow row;
-    for (const json& v : r.at(j, p, "codes")) row.codes.push_back(r.integer(v, p + ".codes"));
-    row.line = r.text(r.at(j, p, "line"), p + ".line");
-    if (j.contains("coins")) row.coins = r.integer(j["coins"], p + ".coins");
+    for (const json& v : r.listAt(j, p, "codes")) row.codes.push_back(r.integer(v, p + ".codes"));
+    row.line = r.textAt(j, p, "line");
+    row.coins = r.optionalInteger(j, p, "coins").value_or(0);
     if (j.contains("hide")) {
       row.hide = buttonNumber(r, j["hide"], p + ".hide");
     }
-    row.heal = j.value("heal", false);
+    row.heal = j.contains("heal") && r.boolean(j["heal"], p + ".heal");
     d.rewards.push_back(std::move(row));
   });
   r.list("pages", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"code", "line", "after"});
-    d.pages.push_back({r.integer(r.at(j, p, "code"), p + ".code"), r.text(r.at(j, p, "line"), p + ".line"),
-                       r.integer(r.at(j, p, "after"), p + ".after")});
+    d.pages.push_back({r.integerAt(j, p, "code"), r.textAt(j, p, "line"), r.integerAt(j, p, "after")});
   });
-}
-
-TownData load() {
-  TownData d;
-  readTownspeople(d);
-  readGoods(d);
-  readChests(d);
-  readServices(d);
-  return d;
 }
 
 }  // namespace
 
+TownData readTownData(const TownFiles& files) {
+  TownData d;
+  readTownspeople(d, files);
+  readGoods(d, files);
+  readChests(d, files);
+  readServices(d, files);
+  return d;
+}
+
 const TownData& townData() {
-  static const TownData data = load();
+  static const TownData data = readTownData(embeddedTownFile);
   return data;
 }
 

@@ -57,6 +57,9 @@ void MyMove::TouchBonus(GameObject) {
 
   auto teleport = std::find_if(std::begin(kTeleports), std::end(kTeleports), [](const Teleport& t) { return t.code == AdFlg; });
   if (teleport != std::end(kTeleports)) {
+    // The next start-up takes his coins from the record, as a passage does: without this the
+    // coins picked up in this area would be lost on the way.
+    Money = pubMoney;
     AriaMove = teleport->code;
     Aria = teleport->area;
     world().loadScene(names::fieldScene(teleport->area));

@@ -1,5 +1,6 @@
 // The level data of every area, as data and as the director loads it into its tables.
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -112,6 +113,53 @@ TEST_F(AreaRoomTables, SlotsReadTheFieldsOfTheirName) {
   startArea(1, cellCentre({1, 0, 4}));
   for (const auto& [slot, templ] : slots) EXPECT_EQ(director().slotTemplate(slot).name, templ);
   for (int k = 0; k < kExtraTemplateCount; ++k) EXPECT_EQ(director().slotTemplate(extraTemplate(k)).name, extraName(k));
+}
+
+// One field set at a time reaches the slot of its name and no other, so a slot row whose field
+// was swapped with another's shows here, by key and by template.
+TEST_F(AreaRoomTables, EachSlotFieldFillsOnlyTheSlotOfItsName) {
+  using enum TemplateSlot;
+  const std::pair<TemplateSlot, const char*> slots[] = {
+      {SlimG, "PrefSlimG"},   {Wood, "PrefWood"},   {Kinoko, "PrefKinoko"}, {Kiman, "PrefKiman"}, {Moon, "PrefMoon"},   {Huwa, "PrefHuwa"},
+      {Tonbo, "PrefTonbo"},   {Tyou, "PrefTyou"},   {Toge, "PrefToge"},     {Teru, "PrefTeru"},   {Bazz, "PrefBazz"},   {Wind, "PrefWind"},
+      {Sasori, "PrefSasori"}, {Cobra, "PrefCobra"}, {Haniwa, "PrefHaniwa"}, {Ufo, "PrefUfo"},     {Golem, "PrefGolem"}, {Ziziy, "PHziziy"},
+      {Akindo, "PHakindo"},   {Baba, "PHbaba"},     {Boy, "PHboy"},         {Kuro, "PHkuro"},     {Pink, "PHpink"},     {Hat, "PHhat"},
+      {Kensi, "PHkensi"},     {Nars, "PHnars"},
+  };
+  ASSERT_EQ(std::size(slots), static_cast<size_t>(Eobj0) - 1) << "every named slot has its row";
+  for (const auto& [slot, field] : slots) {
+    SCOPED_TRACE(field);
+    EXPECT_EQ(slotNamed(field), slot);
+    EXPECT_EQ(slotKey(slot), field);
+    leaveEmpty.clear();
+    std::string templ;
+    for (const SlotTemplate& t : slotTemplates()) {
+      if (t.field == std::string(field))
+        templ = t.templ;
+      else
+        leaveEmpty.push_back(t.field);
+    }
+    startArea(1, cellCentre({1, 0, 4}));
+    for (const auto& [other, otherField] : slots) EXPECT_EQ(director().slotTemplate(other).name, other == slot ? templ : "") << otherField;
+  }
+  for (const char* field : {"PrefDamy", "PreLock"}) EXPECT_FALSE(slotNamed(field)) << field << " is a template field, not a room slot";
+}
+
+TEST(AreaSlotKeys, ExtraEntriesAndCopiesByTheirKeys) {
+  for (int k = 0; k < kExtraTemplateCount; ++k) {
+    const std::string key = "PrefEobj[" + std::to_string(k) + "]";
+    EXPECT_EQ(slotNamed(key), extraTemplate(k)) << key;
+    EXPECT_EQ(slotKey(extraTemplate(k)), key);
+  }
+  for (const char* bad : {"PrefEobj[15]", "PrefEobj[01]", "PrefEobj[]", "PrefEobj[-1]", "PrefEobj", "PrefEobj[2", "prefslimg", "SlimG", ""})
+    EXPECT_FALSE(slotNamed(bad)) << bad;
+  const std::pair<const char*, ProgressCopy> copies[] = {
+      {"ReciveBomFLG", ProgressCopy::Bom}, {"ReciveKeyFLG", ProgressCopy::Key}, {"ReciveCurFLG", ProgressCopy::Cur},
+      {"ReciveWatFLG", ProgressCopy::Wat}, {"ReciveFirFLG", ProgressCopy::Fir}, {"ReciveSpdFLG", ProgressCopy::Spd},
+      {"ReciveTrnFLG", ProgressCopy::Trn},
+  };
+  for (const auto& [key, copy] : copies) EXPECT_EQ(copyNamed(key), copy) << key;
+  EXPECT_FALSE(copyNamed("ReciveAria"));
 }
 
 TEST_F(AreaRoomTables, Area14UsesEveryExtraTemplate) {

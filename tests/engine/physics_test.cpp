@@ -2,6 +2,7 @@
 // transform, sleeping, removal, kinematic switching, freezes, force modes and repeatability.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -153,6 +154,53 @@ TEST(Physics, KinematicBodyMovedIntoStaticWallBeginsContact) {
     EXPECT_EQ(s.pos(mover).y, 0);  // no gravity, no push
     EXPECT_FALSE(s.world.dynamic(mover.body));
   }
+}
+
+// A kinematic shot moved through a dynamic enemy: by default it shoves the enemy aside; in the
+// enemy and shot layers they pass through each other without an event, while a wall still
+// reports both and stops the enemy.
+TEST(Physics, EnemyAndShotLayersPassThroughEachOtherButNotWalls) {
+  for (bool layered : {false, true}) {
+    SCOPED_TRACE(layered ? "layered" : "default");
+    Scene s;
+    RigidBodySettings enemy = still();
+    RigidBodySettings shot = still();
+    shot.kinematic = true;
+    if (layered) {
+      enemy.layer = BodyLayer::Enemy;
+      shot.layer = BodyLayer::EnemyShot;
+    }
+    ObjectRecord& e = s.add({box({1, 1, 1})}, {0, 0, 0}, enemy);
+    ObjectRecord& b = s.add({ball(0.3f)}, {-2, 0, 0}, shot);
+    for (int i = 1; i <= 100; ++i) {
+      s.world.setPose(b.body, {-2 + 0.04f * i, 0, 0}, Quat{});
+      s.steps(1);
+    }
+    if (layered) {
+      EXPECT_TRUE(s.events.empty());
+      EXPECT_NEAR(s.pos(e).x, 0, 1e-4f);
+    } else {
+      EXPECT_FALSE(s.events.empty());
+      EXPECT_GT(std::fabs(s.pos(e).x), 0.1f) << "the shot never pushed: the case shows nothing";
+    }
+  }
+  Scene s;
+  RigidBodySettings enemy = still();
+  enemy.layer = BodyLayer::Enemy;
+  RigidBodySettings shot = still();
+  shot.kinematic = true;
+  shot.layer = BodyLayer::EnemyShot;
+  ObjectRecord& wall = s.add({box({1, 4, 4})}, {3, 0, 0});
+  ObjectRecord& e = s.add({box({1, 1, 1})}, {0, 0, 0}, enemy);
+  ObjectRecord& b = s.add({ball(0.3f)}, {0, 0, 1.5f}, shot);
+  for (int i = 1; i <= 100; ++i) {
+    e.rigidBody->setVelocity({2, 0, 0});
+    s.world.setPose(b.body, {0.04f * i, 0, 1.5f}, Quat{});
+    s.steps(1);
+  }
+  EXPECT_EQ(s.count(wall, e, false, true), 1);
+  EXPECT_EQ(s.count(wall, b, false, true), 1);
+  EXPECT_LT(s.pos(e).x, 2.05f) << "the enemy went into the wall";
 }
 
 TEST(Physics, SleepingStackStaysTouchingAndForceWakesIt) {

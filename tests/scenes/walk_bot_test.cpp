@@ -101,6 +101,13 @@ auto useOnEach(const char* target, Use use) {
 }
 
 const Puzzle kPuzzles[] = {
+    {1,
+     "the merchant spoken to in his shop",
+     {names::kLockInPref},
+     [](Bot& bot, const std::function<bool()>&) {
+       // He stands in the shop while the swordsman is in its room; walking up to him is speaking.
+       bot.walkTo({132.6f, 0.7f, 288.5f});
+     }},
     {1, "the bookshelf of the shop burnt", {names::kSdoor}, useOnEach("Bookshelf", Use::Fire)},
     {5,
      "the bricks broken with the sword",
@@ -160,17 +167,19 @@ const Puzzle kPuzzles[] = {
      }},
 };
 
-// Ways that only a fight or a talk not built yet (or not played by the bot) opens: while the
-// blocker stands, an exit the bot cannot reach is reported as skipped, with what it needs. The
-// engineers who build them take their rows out.
+// Ways that only a fight opens that the bot does not play: while the blocker stands, an exit
+// the bot cannot reach is reported as skipped, with what it needs. Take a row out once the bot
+// plays that fight.
 struct NotYetPlayable {
   int area;
   Blocker blocker;
   const char* needs;
 };
 const NotYetPlayable kNotYetPlayable[] = {
-    {1, {names::kLockInPref}, "the merchant's talk, which moves \"LockInPref\" (townspeople not built yet)"},
-    {13, {"Break1F"}, "the fight with the three mummies, whose fall moves \"Break1F\" (their staging in the mummy room is not built yet)"},
+    {13,
+     {"Break1F"},
+     "the fight with the three mummies, whose fall moves \"Break1F\": the bot empties the enemy slots the mummy room shares with ordinary "
+     "rooms, and does not fight"},
     {16, {"Break4F"}, "the check of the seven floor-4 rooms, which moves \"Break4F\" (not built yet)"},
 };
 

@@ -108,9 +108,11 @@ TEST_F(Services, TheFifthButtonHealsOrTeleportsByArea) {
     MyMove::resetProgress();
     boot();
     enterArea(t.from);
+    me().pubMoney = 4321;  // coins picked up here
     pressAndTouch("PushB5");
     frames(1);
     EXPECT_EQ(engine->sceneName(), names::fieldScene(t.to));
+    EXPECT_EQ(me().pubMoney, 4321) << "the coins of the area left come along";
     EXPECT_EQ(MyMove::Aria, t.to);
     EXPECT_EQ(MyMove::AdFlg, 0);
     EXPECT_LT((hero().position() - t.arrival).length(), 0.3f);

@@ -15,27 +15,22 @@ namespace {
 
 using kelso::testing::readFile;
 
+// No DISPLAY at all, or a display number that nothing serves (a stale remote login), where SDL
+// would fall back to its invisible offscreen driver: both are no display to kelso.
 TEST(NoDisplay, PlainKelsoPlaysTheHeadlessDemo) {
-  const std::string dir = test::tempDir("no-display");
-  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + test::kelsoBinary() + " --prefs " + dir +
-                          "/prefs --lang en --date 04-01 --seconds 0.5 --dump " + dir + "/dump.json > " + dir + "/out.txt 2> " + dir +
-                          "/err.txt";
-  ASSERT_EQ(test::runCommand(cmd), 0) << readFile(dir + "/err.txt");
-  EXPECT_NE(readFile(dir + "/err.txt").find("no display"), std::string::npos) << readFile(dir + "/err.txt");
-
-  EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir + "/dump.json"))["scene"], "MainField1");
-}
-
-// A display number that nothing serves (a stale remote login): SDL would fall back to its
-// invisible offscreen driver, so kelso takes it for no display at all.
-TEST(NoDisplay, ADisplayNobodyServesPlaysTheHeadlessDemo) {
-  const std::string dir = test::tempDir("dead-display");
-  const std::string cmd = "env -u WAYLAND_DISPLAY DISPLAY=:3917 " + test::kelsoBinary() + " --prefs " + dir +
-                          "/prefs --lang en --date 04-01 --seconds 0.5 --dump " + dir + "/dump.json > " + dir + "/out.txt 2> " + dir +
-                          "/err.txt";
-  ASSERT_EQ(test::runCommand(cmd), 0) << readFile(dir + "/err.txt");
-  EXPECT_NE(readFile(dir + "/err.txt").find("no display to open a window on"), std::string::npos) << readFile(dir + "/err.txt");
-  EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir + "/dump.json"))["scene"], "MainField1");
+  struct Case {
+    const char* label;
+    const char* env;
+  };
+  for (const Case& c : {Case{"unset", "env -u DISPLAY -u WAYLAND_DISPLAY "}, Case{"unserved", "env -u WAYLAND_DISPLAY DISPLAY=:3917 "}}) {
+    SCOPED_TRACE(c.label);
+    const std::string dir = test::tempDir(std::string("no-display-") + c.label);
+    const std::string cmd = c.env + test::kelsoBinary() + " --prefs " + dir + "/prefs --lang en --date 04-01 --seconds 0.5 --dump " + dir +
+                            "/dump.json > " + dir + "/out.txt 2> " + dir + "/err.txt";
+    ASSERT_EQ(test::runCommand(cmd), 0) << readFile(dir + "/err.txt");
+    EXPECT_NE(readFile(dir + "/err.txt").find("no display to open a window on"), std::string::npos) << readFile(dir + "/err.txt");
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir + "/dump.json"))["scene"], "MainField1");
+  }
 }
 
 TEST(NoDisplay, AScreenshotFailsAndSaysWhy) {

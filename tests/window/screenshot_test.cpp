@@ -111,7 +111,7 @@ void PrintTo(const Shot& s, std::ostream* os) {
 const Shot kShots[] = {
     {"title", "Title", "", "0.5"},
     {"area1", "Title", "0.1 call GameStartJ\n", "1.5"},
-    {"fight", "MainField1", "0.2 key Right down\n3.0 key Right up\n3.1 call ShowdOn\n", "3.2"},
+    {"fight", "Title", "0.1 call GameStartJ\n1.0 warp 140 1 225\n1.1 key Right down\n2.3 key Right up\n2.4 call ShowdOn\n", "2.5"},
     {"gameover", "MainField18", "", "1"},
     // The town: a townsperson speaking, a counter's offer with its buy button, the daily visitor's
     // three buttons.

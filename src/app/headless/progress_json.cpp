@@ -132,11 +132,10 @@ nlohmann::ordered_json progressToJson() {
 void applyProgressJson(const nlohmann::json& state, const std::string& file) {
   if (!state.is_object()) throw StateError("state " + file + ": expected a JSON object with the keys " + keyList());
   std::vector<std::function<void()>> writes;
-  // The lambda names the key through its own reference: clang 14 (the browser build) cannot
-  // capture a structured binding.
-  for (const auto& [key, value] : state.items()) {
-    auto it =
-        std::find_if(progressFields().begin(), progressFields().end(), [&name = key](const ProgressField& f) { return name == f.key; });
+  for (auto entry = state.begin(); entry != state.end(); ++entry) {
+    const std::string& key = entry.key();
+    const nlohmann::json& value = entry.value();
+    auto it = std::find_if(progressFields().begin(), progressFields().end(), [&](const ProgressField& f) { return key == f.key; });
     if (it == progressFields().end()) throw StateError("state " + file + ": unknown key \"" + key + "\" (the keys are " + keyList() + ")");
     std::string what;
     auto write = prepareWrite(it->slot, value, what);
@@ -147,16 +146,20 @@ void applyProgressJson(const nlohmann::json& state, const std::string& file) {
   for (const auto& w : writes) w();
 }
 
+void applyProgressText(const std::string& text, const std::string& file) {
+  nlohmann::json state;
+  try {
+    state = parseJsonText(text);
+  } catch (const JsonTextError& e) {
+    throw StateError("state " + file + ": " + e.what());
+  }
+  withJsonErrors<StateError>("state " + file + ": ", [&] { applyProgressJson(state, file); });
+}
+
 void loadProgressFile(const std::string& path) {
   FileRead read = readWholeFile(path);
   if (read.status != FileRead::Status::Ok) throw StateError("state " + path + ": cannot be read (" + read.error + ")");
-  nlohmann::json state;
-  try {
-    state = parseJsonText(read.bytes);
-  } catch (const JsonTextError& e) {
-    throw StateError("state " + path + ": " + e.what());
-  }
-  withJsonErrors<StateError>("state " + path + ": ", [&] { applyProgressJson(state, path); });
+  applyProgressText(read.bytes, path);
 }
 
 }  // namespace kelso::headless

@@ -18,6 +18,8 @@ nlohmann::ordered_json progressToJson();
 // Sets the record from a JSON object: the values of a fresh launch, then every key given.
 // Nothing is changed when a key is unknown or has a value of the wrong kind.
 void applyProgressJson(const nlohmann::json& state, const std::string& file);
+// The same from the text of `file`; every error is a StateError naming the file.
+void applyProgressText(const std::string& text, const std::string& file);
 void loadProgressFile(const std::string& path);
 
 // A float as the shortest decimal that reads back to the same float (0.71f is written 0.71).

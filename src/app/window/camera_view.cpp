@@ -7,6 +7,7 @@
 
 #include "app/window/gl_math.h"
 #include "engine/engine.h"
+#include "platform/behaviour.h"
 #include "platform/components.h"
 #include "state/names.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr float kFadedAlpha = 0.22f;
 constexpr float kDefaultHeight = 1.6f;
+constexpr char kEnemyTag[] = "EnemyTag";
+// The behaviours of enemy shots.
+constexpr std::string_view kShotClassPrefix = "Etama";
 
 }  // namespace
 
@@ -97,16 +101,42 @@ std::vector<WorldShape> viewShapes(Engine& engine, const ViewCamera& cam, const 
 }
 
 std::optional<EdgeMarker> edgeMarker(const ViewCamera& cam, const Vec3& p) {
-  if (onScreen(cam, p)) return std::nullopt;
+  if (onScreen(cam, p, kInViewMargin)) return std::nullopt;
   ScreenPoint s = project(cam, p);
   const float cx = static_cast<float>(cam.width) / 2, cy = static_cast<float>(cam.height) / 2;
   float dx = s.x - cx, dy = s.y - cy;
-  // Behind the camera the projection mirrors: the way to it is the other way round.
-  if (!s.inFront) dx = -dx, dy = -dy;
+  if (!s.inFront) {
+    // Behind the camera the projection mirrors and blows up: point down the screen (toward the
+    // viewer's back), to the side it lies on.
+    const glm::vec4 v = cam.view * glm::vec4(toGl(p), 1);
+    dx = v.x;
+    dy = std::abs(v.z) + std::max(0.0f, -v.y);
+  }
   if (std::abs(dx) < 1e-3f && std::abs(dy) < 1e-3f) dy = 1;
   const float hx = cx - kMarkerInset, hy = cy - kMarkerInset;
   const float k = std::min(std::abs(dx) > 0 ? hx / std::abs(dx) : 1e9f, std::abs(dy) > 0 ? hy / std::abs(dy) : 1e9f);
   return EdgeMarker{cx + dx * k, cy + dy * k, std::atan2(dy, dx)};
+}
+
+}  // namespace kelso::window
+
+namespace kelso::window {
+
+std::vector<GameObject> enemiesToWatch(Engine& engine) {
+  std::vector<GameObject> out;
+  for (GameObject e : engine.collectByTag(kEnemyTag)) {
+    if (!e.active() || e.behaviours().empty()) continue;
+    if (std::string_view(e.behaviours().front()->className()).substr(0, kShotClassPrefix.size()) == kShotClassPrefix) continue;
+    out.push_back(e);
+  }
+  return out;
+}
+
+std::vector<EdgeMarker> enemyMarkers(Engine& engine, const ViewCamera& cam) {
+  std::vector<EdgeMarker> out;
+  for (GameObject e : enemiesToWatch(engine))
+    if (auto m = edgeMarker(cam, e.position())) out.push_back(*m);
+  return out;
 }
 
 }  // namespace kelso::window

@@ -10,6 +10,7 @@
 
 #include "app/window/world_shapes.h"
 #include "platform/math.h"
+#include "platform/object.h"
 
 namespace kelso {
 class Engine;
@@ -70,8 +71,15 @@ struct EdgeMarker {
   float angle = 0;     // radians, the way to the enemy on screen (0 = right, y down)
 };
 
-// The marker of a point off the screen (none for a point on it): on the edge, in the direction
-// of the point as seen from the middle of the screen.
+inline constexpr float kInViewMargin = 16;  // pixels: an enemy closer to the edge than this is marked
+
+// The marker of a point off the screen (none for a point well on it): on the edge, in the
+// direction of the point as seen from the middle of the screen.
 std::optional<EdgeMarker> edgeMarker(const ViewCamera& cam, const Vec3& p);
+
+// The enemies that can hurt him (not their shots, which fly too fast to point at).
+std::vector<GameObject> enemiesToWatch(Engine& engine);
+// A marker for each of them that is off the screen.
+std::vector<EdgeMarker> enemyMarkers(Engine& engine, const ViewCamera& cam);
 
 }  // namespace kelso::window

@@ -316,10 +316,12 @@ void FrontEnd::render(int width, int height) {
   Engine& e = *game_.engine;
   const ViewCamera cam = viewCamera(sceneCamera(e), width, height);
   world_.draw(viewShapes(e, cam, &models_), cam);
+  const std::vector<EdgeMarker> markers = enemyMarkers(e, cam);
   const CanvasMap map = CanvasMap::fit(width, height);
   ui_.begin(width, height, language_);
   UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });
   if (onTitle()) drawTitle(ui_, language_, map);
+  for (const EdgeMarker& m : markers) drawEdgeMarker(ui_, m, map.scale);
   ui_.draw(f);
   if (std::vector<GameObject> buttons = menuButtons(width, height); !buttons.empty()) {
     for (const ButtonItem& b : f.buttons)

@@ -67,6 +67,18 @@ void drawTitle(UiRenderer& ui, Language lang, const CanvasMap& m) {
   ui.text(TextItem{label("subtitle", lang), Color::white(), 30 * m.scale, m.toScreenX(0), m.toScreenY(120), 0, true});
 }
 
+void drawEdgeMarker(UiRenderer& ui, const EdgeMarker& m, float scale) {
+  // The enemies' own red: a disc with a point toward him (the enemy), on a dark rim.
+  const Color red{0.95f, 0.15f, 0.35f, 0.95f};
+  const float r = 17 * scale, tip = 24 * scale, dot = 10 * scale;
+  const float dx = std::cos(m.angle), dy = std::sin(m.angle);
+  ui.panel(PanelItem{Rect{m.x - r - 2 * scale, m.y - r - 2 * scale, 2 * r + 4 * scale, 2 * r + 4 * scale}, Color{0.1f, 0, 0.05f, 0.7f},
+                     PanelShape::Circle, "", false});
+  ui.panel(PanelItem{Rect{m.x - r, m.y - r, 2 * r, 2 * r}, red, PanelShape::Circle, "", false});
+  ui.panel(PanelItem{Rect{m.x + dx * tip - dot, m.y + dy * tip - dot, 2 * dot, 2 * dot}, red, PanelShape::Diamond, "", false});
+  ui.text(TextItem{"!", Color::white(), 26 * scale, m.x, m.y, 0, true});
+}
+
 void drawFocus(UiRenderer& ui, const Rect& r, float scale) {
   const float t = 3 * scale;
   const Color c{1, 1, 0.6f, 1};

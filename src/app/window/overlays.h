@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/camera_view.h"
 #include "app/window/ui_renderer.h"
 #include "platform/services.h"
 
@@ -30,6 +31,9 @@ std::vector<MenuItem> adItems(Language lang, const CanvasMap& map);
 void drawAdCard(UiRenderer& ui, Language lang, const std::string& unit, const CanvasMap& map, int w, int h);
 
 void drawTitle(UiRenderer& ui, Language lang, const CanvasMap& map);
+// A mark at the screen's edge pointing the way to an enemy off the screen.
+void drawEdgeMarker(UiRenderer& ui, const EdgeMarker& m, float scale);
+
 // A rim around the item that the keyboard would press.
 void drawFocus(UiRenderer& ui, const Rect& r, float scale);
 

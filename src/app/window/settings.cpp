@@ -11,10 +11,7 @@
 
 namespace kelso::window {
 
-namespace {
-
-// Throws std::runtime_error naming the bad entry.
-Settings parse(const std::string& bytes) {
+Settings parseSettings(const std::string& bytes) {
   nlohmann::json j = parseJsonText(bytes);
   if (!j.is_object()) throw std::runtime_error("expected an object");
   Settings s;
@@ -33,8 +30,6 @@ Settings parse(const std::string& bytes) {
   return s;
 }
 
-}  // namespace
-
 SettingsFile loadSettings(const std::filesystem::path& dir) {
   SettingsFile out;
   out.file = dir / "settings.json";
@@ -43,7 +38,7 @@ SettingsFile loadSettings(const std::filesystem::path& dir) {
   std::string problem = read.error;
   if (read.status == FileRead::Status::Ok) {
     try {
-      out.settings = parse(read.bytes);
+      out.settings = parseSettings(read.bytes);
       return out;
     } catch (const std::exception& e) {
       problem = e.what();

@@ -21,6 +21,9 @@ struct SettingsFile {
   std::vector<std::string> warnings;  // for stderr: what was wrong with the file
 };
 
+// The settings in `bytes`; throws std::runtime_error naming the bad entry.
+Settings parseSettings(const std::string& bytes);
+
 // Reads DIR/settings.json. A missing file gives the defaults; a damaged one is renamed aside
 // (never overwritten) and reported, and the defaults are used.
 SettingsFile loadSettings(const std::filesystem::path& dir);

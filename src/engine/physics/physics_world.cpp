@@ -32,10 +32,30 @@ Filter filterFor(BodyKind kind) {
   return {btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter};
 }
 
+// Each layer's own group bit, and the bits of the layers it passes through. Bullet pairs two
+// bodies when either's group shares any bit with the other's mask, so a layered body's group is
+// its bit alone (walls and every other body accept it). Bullet's own filters end at 32.
+struct LayerBits {
+  BodyLayer layer;
+  int group;
+  int passes;
+};
+constexpr int kEnemyBit = 1 << 6, kEnemyShotBit = 1 << 7;
+constexpr LayerBits kLayers[] = {
+    {BodyLayer::Enemy, kEnemyBit, kEnemyShotBit},
+    {BodyLayer::EnemyShot, kEnemyShotBit, kEnemyBit},
+};
+
 Filter mainFilter(const PhysicsBody& b) {
   Filter f = filterFor(b.kind);
   // A rigid body with no collider moves but meets nothing.
   if (b.mainShape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) f.mask = 0;
+  if (b.rb)
+    for (const LayerBits& l : kLayers)
+      if (l.layer == b.rb->settings().layer) {
+        f.group = l.group;
+        f.mask &= ~l.passes;
+      }
   return f;
 }
 
