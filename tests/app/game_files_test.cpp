@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/behaviour.h"
 
@@ -14,7 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct DataDirTest : ::testing::Test {
-  fs::path root = fs::temp_directory_path() / "kelso-game-files";
+  // One folder per test and process: CTest runs the cases of this suite side by side.
+  fs::path root = fs::temp_directory_path() / ("kelso-game-files-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void TearDown() override { fs::remove_all(root); }
   void SetUp() override {
     fs::remove_all(root);
     for (const char* d : {"usr/share/kelso/scenes", "build/tests", "src/data/scenes", "opt/bin", "env-data"})

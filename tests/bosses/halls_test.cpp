@@ -189,10 +189,10 @@ struct HallTest : BossTest {
     MyMove::KenLV = c().progress.swordLevel;
     MyMove::hp = MyMove::maxhp = c().progress.hitPoints;
     MyMove::Item = c().progress.items;
-    MyMove::Item[static_cast<size_t>(c().guardSlot)] = guardValue;
+    if (c().guardSlot != kRoomGuard) MyMove::Item[static_cast<size_t>(c().guardSlot)] = guardValue;
     arrive(c().hall.area);
   }
-  int guardOpen() const { return c().progress.items[static_cast<size_t>(c().guardSlot)]; }
+  int guardOpen() const { return c().guardSlot == kRoomGuard ? 0 : c().progress.items[static_cast<size_t>(c().guardSlot)]; }
   GameObject bossObject() { return obj(c().bossCopy); }
   // The boss track replaces the area's.
   bool bossTrackPlaying() {

@@ -40,6 +40,14 @@ TEST_F(BossUnitTest, EachBossFallsAtItsCountOfSwordWaves) {
     }
 }
 
+TEST_F(BossUnitTest, ABossKeepsTheSwordLevelItWasCreatedWith) {
+  makeEngine(7, 1);
+  GameObject b = spawnBoss("P-golem", {20, 0, 20});
+  MyMove::KenLV = 7;  // the third sword taken while it lives
+  hit(b, tags::kShowdTag);
+  EXPECT_FLOAT_EQ(as<Egolem>(b).hitPoints(), 19);
+}
+
 // A boss at exactly 0 stays alive with an empty gauge still shown; the next hit is silent and
 // kills it, and its hit effect comes after the explosion and the coin.
 TEST_F(BossUnitTest, AtZeroTheBossLivesOnAndTheNextHitKillsIt) {

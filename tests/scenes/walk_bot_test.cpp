@@ -180,7 +180,9 @@ const NotYetPlayable kNotYetPlayable[] = {
      {"Break1F"},
      "the fight with the three mummies, whose fall moves \"Break1F\": the bot empties the enemy slots the mummy room shares with ordinary "
      "rooms, and does not fight"},
-    {16, {"Break4F"}, "the check of the seven floor-4 rooms, which moves \"Break4F\" (not built yet)"},
+    {16,
+     {"Break4F"},
+     "the seven floor-4 rooms cleared before (5, 3, 1) is entered, which moves \"Break4F\" (the bot does not go round them)"},
 };
 
 constexpr int kFinalHallArea = 16;

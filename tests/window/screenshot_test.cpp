@@ -110,7 +110,7 @@ void PrintTo(const Shot& s, std::ostream* os) {
 
 const Shot kShots[] = {
     {"title", "Title", "", "0.5"},
-    {"area1", "Title", "0.1 call GameStartJ\n", "1.5"},
+    {"area1", "Title", "0.1 call GameStartJ\n", "2.5"},
     {"fight", "Title", "0.1 call GameStartJ\n1.0 warp 140 1 225\n1.1 key Right down\n2.3 key Right up\n2.4 call ShowdOn\n", "2.5"},
     {"gameover", "MainField18", "", "1"},
     // The town: a townsperson speaking, a counter's offer with its buy button, the daily visitor's
@@ -159,7 +159,7 @@ TEST(WindowScreenshot, PauseMatchesTheReference) {
     args.scene = "MainField1";
     args.sound = false;
     FrontEnd fe(std::move(args));
-    for (int i = 0; i < 60; ++i) fe.advance(1.0f / 60);
+    for (int i = 0; i < 150; ++i) fe.advance(1.0f / 60);
     SDL_Event esc{};
     esc.type = SDL_KEYDOWN;
     esc.key.keysym.sym = SDLK_ESCAPE;

@@ -75,14 +75,21 @@ TEST_F(WidgetLayoutTest, OffScreenAndZeroScaleHide) {
 }
 
 TEST_F(WidgetLayoutTest, GaugeShrinksFromItsLeftEndAndTheCanvasScalesWithTheWindow) {
+  // The first items: the gauge's dark full length, then the gauge.
   UiFrame f = layout();
-  ASSERT_FALSE(f.items.empty());
-  const Rect full = f.items.front().panel.rect;
+  ASSERT_GE(f.items.size(), 2u);
+  const Rect full = f.items[1].panel.rect;
   EXPECT_FLOAT_EQ(full.x, 640 - 620);
   engine.find("hpgage").setLocalScale({0.5f, 1, 1});
-  const Rect half = layout().items.front().panel.rect;
+  const UiFrame halfFrame = layout();
+  const Rect half = halfFrame.items[1].panel.rect;
   EXPECT_FLOAT_EQ(half.x, full.x);
   EXPECT_FLOAT_EQ(half.w, full.w / 2);
+  EXPECT_GT(halfFrame.items[0].panel.rect.w, full.w) << "the backing keeps the full length";
+  engine.find("hpgage").setLocalScale({0.1f, 1, 1});
+  const Color low = layout().items[1].panel.color;
+  EXPECT_GT(low.r, 0.9f);
+  EXPECT_LT(low.g, 0.4f) << "a nearly empty gauge is red";
 
   // A window twice as large draws everything twice as large about the middle.
   UiFrame large = layout(2560, 1440), normal = layout();

@@ -117,6 +117,7 @@ void FrontEnd::advance(float dt) {
   Engine& e = *game_.engine;
   if (script_) script_->runDue(e, recorder_);
   e.frame(dt);
+  feedback_.observe(e, dt);
   reportStorage();
   if (recorder_) recorder_->reached(e.frameCount());
   if (e.sceneName() != lastScene_) {
@@ -314,14 +315,17 @@ void FrontEnd::saveSettings() {
 
 void FrontEnd::render(int width, int height) {
   Engine& e = *game_.engine;
-  const ViewCamera cam = viewCamera(sceneCamera(e), width, height);
-  world_.draw(viewShapes(e, cam, &models_), cam);
+  const ViewCamera cam = viewCamera(feedback_.shaken(sceneCamera(e)), width, height);
+  std::vector<WorldShape> shapes = viewShapes(e, cam, &models_);
+  feedback_.decorate(shapes, e);
+  world_.draw(shapes, cam);
   const std::vector<EdgeMarker> markers = enemyMarkers(e, cam);
   const CanvasMap map = CanvasMap::fit(width, height);
   ui_.begin(width, height, language_);
   UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });
   if (onTitle()) drawTitle(ui_, language_, map);
   for (const EdgeMarker& m : markers) drawEdgeMarker(ui_, m, map.scale);
+  feedback_.drawVeil(ui_, width, height);
   ui_.draw(f);
   if (std::vector<GameObject> buttons = menuButtons(width, height); !buttons.empty()) {
     for (const ButtonItem& b : f.buttons)
@@ -336,6 +340,7 @@ void FrontEnd::render(int width, int height) {
           ui_.text(TextItem{std::to_string(i + 1), Color{1, 1, 0.6f, 1}, 22 * map.scale, b.rect.x + 8 * map.scale, b.rect.y + 4 * map.scale,
                             0, false});
   }
+  feedback_.drawOverlay(ui_, map, width, height, language_);
   if (auto unit = game_.ads->showingUnit()) drawAdCard(ui_, language_, *unit, map, width, height);
   if (paused_) drawPause(ui_, pause_, map, width, height);
   storageNotice_.draw(ui_, language_, map);

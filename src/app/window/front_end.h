@@ -14,6 +14,7 @@
 #include "app/headless/game_engine.h"
 #include "app/headless/recorder.h"
 #include "app/headless/script_step.h"
+#include "app/window/feedback.h"
 #include "app/window/meshes.h"
 #include "app/window/models.h"
 #include "app/window/overlays.h"
@@ -51,6 +52,7 @@ class FrontEnd {
   void returnToTitle();
   bool paused() const { return paused_; }
   Engine& engine() { return *game_.engine; }
+  const Feedback& feedback() const { return feedback_; }
   // Every text the last render() drew.
   const std::vector<std::string>& textsDrawn() const { return ui_.textsDrawn(); }
   FilePrefStore& prefs() { return *game_.prefs; }
@@ -84,6 +86,7 @@ class FrontEnd {
   FontCache fonts_;
   WorldRenderer world_;
   UiRenderer ui_;
+  Feedback feedback_;
   SoundPlayer sound_;
   Language language_;  // the running engine's
   std::string lastScene_;

@@ -43,18 +43,47 @@ const std::vector<LabelText>& allLabels() {
       {"ad", "広告", "Advertisement"},
       {"ad-simulated", "（シミュレーション）", "(simulated)"},
       {"close-ad", "閉じる ×", "Close ×"},
+      // The names of the fields, shown as each is entered.
+      {"area-1", "始まりの草原", "The First Field"},
+      {"area-2", "守護者の草原", "The Guardian's Field"},
+      {"area-3", "ジョニーの町", "Johnny's Town"},
+      {"area-4", "湖の森", "The Lake Forest"},
+      {"area-5", "魔物の洞窟", "The Cave of Demons"},
+      {"area-6", "砂漠", "The Desert"},
+      {"area-7", "砂漠の遺跡", "The Desert Ruins"},
+      {"area-8", "砂漠の西の森", "The Forest West of the Desert"},
+      {"area-9", "川の野原", "The River Field"},
+      {"area-10", "北の塔", "The North Tower"},
+      {"area-11", "海の塔", "The Ocean Tower"},
+      {"area-12", "店の裏の洞窟", "The Cave Behind the Store"},
+      {"area-13", "月の塔", "The Moon Tower"},
+      {"area-14", "栓の塔", "The Tower of the Stopper"},
+      {"area-15", "山頂", "The Summit"},
+      {"area-16", "戦いの塔", "The Battle Tower"},
   };
   return table;
 }
 
-std::string label(const std::string& id, Language lang) {
-  static const std::map<std::string, const LabelText*> byId = [] {
+namespace {
+
+const std::map<std::string, const LabelText*>& byId() {
+  static const std::map<std::string, const LabelText*> table = [] {
     std::map<std::string, const LabelText*> m;
     for (const LabelText& l : allLabels()) m[l.id] = &l;
     return m;
   }();
-  auto it = byId.find(id);
-  if (it == byId.end()) return id;
+  return table;
+}
+
+}  // namespace
+
+bool hasLabel(const std::string& id) {
+  return byId().count(id) > 0;
+}
+
+std::string label(const std::string& id, Language lang) {
+  auto it = byId().find(id);
+  if (it == byId().end()) return id;
   return lang == Language::Japanese ? it->second->ja : it->second->en;
 }
 

@@ -17,6 +17,7 @@ struct LabelText {
 
 const std::vector<LabelText>& allLabels();
 
+bool hasLabel(const std::string& id);
 // The label in `lang`; an unknown id is drawn as itself, so that it shows up rather than vanishing.
 std::string label(const std::string& id, Language lang);
 

@@ -14,8 +14,9 @@ struct SpriteLook {
   float width = 64, height = 64;  // pixels of the 1280 x 720 canvas at scale 1
   Color color{0.8f, 0.8f, 0.8f, 1};
   PanelShape shape = PanelShape::Round;
-  std::string glyph;       // the label drawn in the middle (an id of labels.h); empty for none
-  bool leftPivot = false;  // gauges shrink toward their left end
+  std::string glyph;         // the label drawn in the middle (an id of labels.h); empty for none
+  bool leftPivot = false;    // gauges shrink toward their left end
+  bool fillByShare = false;  // a gauge coloured by how full it is
 };
 
 // Every sprite id the table knows.

@@ -30,6 +30,13 @@ bool offCanvas(float x, float y) {
   return std::abs(x) > kCanvasWidth / 2 || std::abs(y) > kCanvasHeight / 2;
 }
 
+// Green when full, yellow at half, red when nearly gone.
+Color gaugeColor(float share, float alpha) {
+  const float t = std::clamp(share, 0.0f, 1.0f);
+  if (t > 0.5f) return {1 - (t - 0.5f) * 1.6f, 0.85f, 0.15f, alpha};
+  return {1, 0.15f + 1.4f * t, 0.1f, alpha};
+}
+
 Color mul(Color a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -58,10 +65,20 @@ void walk(GameObject obj, const Frame& parent, const CanvasMap& map, const Butto
     Rect screen{map.toScreenX(f.rx), map.toScreenY(f.ry), w * map.scale, h * map.scale};
     bool on = !button || (button->interactable && (!enabled || enabled(obj)));
     if (image) {
-      Color c = image->color;
-      if (const Color* m = materialColor(image->material.id)) c = *m;
+      Color c = mul(look.color, image->color);
+      if (const Color* m = materialColor(image->material.id)) c = mul(look.color, *m);
+      if (look.leftPivot) {
+        // A gauge reads at a glance: its full length is shown dark behind it, and it turns from
+        // green through yellow to red as it runs down.
+        const float full = look.width * std::abs(parent.scale.x) * map.scale, rim = 3 * map.scale;
+        UiFrame::Item back;
+        back.panel = PanelItem{Rect{screen.x - rim, screen.y - rim, full + 2 * rim, screen.h + 2 * rim}, Color{0.05f, 0.05f, 0.08f, 0.75f},
+                               PanelShape::Rect, "", false};
+        out.items.push_back(back);
+        if (look.fillByShare) c = gaugeColor(std::abs(ls.x), c.a);
+      }
       UiFrame::Item item;
-      item.panel = PanelItem{screen, mul(look.color, c), look.shape, look.glyph, !on};
+      item.panel = PanelItem{screen, c, look.shape, look.glyph, !on};
       out.items.push_back(item);
     }
     if (button) {

@@ -16,6 +16,7 @@ namespace {
 constexpr char kCanvas[] = "Canvas";
 constexpr char kUntagged[] = "Untagged";
 constexpr char kSwordWaveTag[] = "ShowdTag";
+constexpr char kHeroTag[] = "MyTag";
 constexpr float kDegrees = 57.2957795f;
 const std::string kNoClass;
 constexpr float kShadowDepth = 40;    // how far below an actor a floor still takes his shadow
@@ -163,6 +164,10 @@ std::vector<WorldShape> collectWorldShapes(Engine& engine, const ModelTable* mod
       p.color = colorFor(look.color, tag, look);
       for (const Collider& c : obj.colliders())
         if (!c.trigger) addCollider(out, c, p, scale);
+    }
+    for (size_t i = first; i < out.size(); ++i) {
+      out[i].owner = obj.serial();
+      out[i].heroPart = tag == kHeroTag;
     }
     if (look.shadow && out.size() > first) {
       float radius = 0;

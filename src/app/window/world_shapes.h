@@ -4,6 +4,7 @@
 // shape hint wins over colliders, and an object whose child carries a hint (the swordsman and
 // his body model) is drawn by that child alone. Trigger volumes are not drawn, nor anything
 // under the canvas. An object with a composed model (models.h) is drawn as its parts.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,10 @@ struct WorldShape {
   Vec3 scale = Vec3::one();
   Color color;
   Surface surface = Surface::Lit;
-  bool scenery = false;  // may be faded out of the camera's way
-  float flash = 0;       // 0 to 1: how far it is whitened (hit feedback)
+  bool scenery = false;   // may be faded out of the camera's way
+  float flash = 0;        // 0 to 1: how far it is whitened (hit feedback)
+  uint64_t owner = 0;     // the serial of the object it draws, 0 for none
+  bool heroPart = false;  // part of the swordsman
 
   bool blended() const { return surface == Surface::Glow || surface == Surface::Shadow || color.a < 0.999f; }
 };
