@@ -151,7 +151,7 @@ void BreakSwd::breakPillar(GameObject other) {
 }
 
 void BreakSwd::breakFloor1Pillar(GameObject other) {
-  moveTo(world(), pn::kBreak1F, kBreak1FOpen);
+  moveTo(world(), enemy_names::kBreak1F, kBreak1FOpen);
   vanish(other);
 }
 

@@ -14,9 +14,9 @@ inline constexpr char kA16BombFence[] = "A16-3F-bomBR";  // the fence of floor 3
 inline constexpr char kF2Bad[] = "F2bad";                // a fence of floor 2 that must stand
 inline constexpr char kF2Good[] = "F2good";              // a fence of floor 2 that must burn
 
-// What the puzzles move.
+// What the puzzles move (and the block of floor 1, enemy_names::kBreak1F, which the mummies of
+// area 13 move too).
 inline constexpr char kRenga13[] = "Renga13";          // the wall the bricks of area 5 hold
-inline constexpr char kBreak1F[] = "Break1F";          // the block of floor 1
 inline constexpr char kBreak2F[] = "Break2F";          // the block of floor 2
 inline constexpr char kBurnOK[] = "BurnOK";            // what the burnt set of area 12 clears
 inline constexpr char kSandHolder[] = "area11Tes4";    // its first child covers a passage

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "player/my_move.h"
+#include "scenes/bot_input.h"
 #include "state/names.h"
 #include "world/break_swd.h"
 
@@ -26,9 +27,13 @@ struct Turn {
   int code;
   void (MyMove::*on)();
   void (MyMove::*off)();
+  const char* onName;
+  const char* offName;
 };
-constexpr Turn kTurns[] = {
-    {1, &MyMove::Lon, &MyMove::Loff}, {2, &MyMove::Ron, &MyMove::Roff}, {3, &MyMove::Uon, &MyMove::Uoff}, {4, &MyMove::Don, &MyMove::Doff}};
+constexpr Turn kTurns[] = {{1, &MyMove::Lon, &MyMove::Loff, "Lon", "Loff"},
+                           {2, &MyMove::Ron, &MyMove::Roff, "Ron", "Roff"},
+                           {3, &MyMove::Uon, &MyMove::Uoff, "Uon", "Uoff"},
+                           {4, &MyMove::Don, &MyMove::Doff, "Don", "Doff"}};
 
 MyMove* swordsman(Engine& engine) {
   GameObject him = engine.find(names::kSwordsman);
@@ -42,26 +47,26 @@ void stepUpTo(Engine& engine, int code, const std::function<float()>& gap) {
   MyMove* m = swordsman(engine);
   for (const Turn& t : kTurns) {
     if (t.code != code || !m) continue;
-    (m->*t.on)();
-    engine.frame(Engine::kFixedStep);
-    for (float s = 0; s < kMaxSeconds && gap() > kNear; s += Engine::kFixedStep) engine.frame(Engine::kFixedStep);
-    (m->*t.off)();
+    press(*m, t.on, t.onName);
+    botFrame(engine);
+    for (float s = 0; s < kMaxSeconds && gap() > kNear;) s += botFrame(engine);
+    press(*m, t.off, t.offName);
     wait(engine, 0.2f);
   }
 }
 
 bool select(MyMove& m, int wanted) {
-  for (int i = 0; i < kMaxSelects && m.magicSelct != wanted; ++i) m.BTsel();
+  for (int i = 0; i < kMaxSelects && m.magicSelct != wanted; ++i) press(m, &MyMove::BTsel, "BTsel");
   return m.magicSelct == wanted;
 }
 
 // Until none of these copies is left, at most `seconds`.
 void waitWhile(Engine& engine, std::initializer_list<const char*> copies, float seconds) {
-  for (float t = 0; t < seconds; t += Engine::kFixedStep) {
+  for (float t = 0; t < seconds;) {
     bool any = false;
     for (const char* c : copies) any = any || engine.find(c);
     if (!any) return;
-    engine.frame(Engine::kFixedStep);
+    t += botFrame(engine);
   }
 }
 
@@ -150,7 +155,7 @@ bool canReach(Engine& engine, GameObject goal, const Level& level) {
 }
 
 void wait(Engine& engine, float seconds) {
-  for (float t = 0; t < seconds; t += Engine::kFixedStep) engine.frame(Engine::kFixedStep);
+  for (float t = 0; t < seconds;) t += botFrame(engine);
 }
 
 void useHere(Engine& engine, Use use) {
@@ -158,25 +163,25 @@ void useHere(Engine& engine, Use use) {
   if (!m) return;
   switch (use) {
     case Use::Sword:
-      m->ShowdOn();
+      press(*m, &MyMove::ShowdOn, "ShowdOn");
       waitWhile(engine, {"SwdObject(Clone)"}, 1);
       break;
     case Use::Bomb:
       if (!select(*m, kBombSelected)) return;
-      m->MagicOn();
-      m->MagicOff();
+      press(*m, &MyMove::MagicOn, "MagicOn");
+      press(*m, &MyMove::MagicOff, "MagicOff");
       waitWhile(engine, {names::kBombClone, names::kExplosionMobileClone}, 3);
       break;
     case Use::Fire:
       if (!select(*m, kFireSelected)) return;
-      m->MagicOn();
-      m->MagicOff();
+      press(*m, &MyMove::MagicOn, "MagicOn");
+      press(*m, &MyMove::MagicOff, "MagicOff");
       waitWhile(engine, {names::kFireBallClone}, 3);
       break;
     case Use::Cure:
       if (!select(*m, kCureSelected)) return;
-      m->MagicOn();
-      m->MagicOff();
+      press(*m, &MyMove::MagicOn, "MagicOn");
+      press(*m, &MyMove::MagicOff, "MagicOff");
       break;
   }
   // A broken object goes some physics steps after the hit.

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "scenes/bot_input.h"
 #include "state/names.h"
 #include "world/passages.h"
 
@@ -426,14 +427,15 @@ struct AxisButtons {
   void (MyMove::*plusOff)();
   void (MyMove::*minusOn)();
   void (MyMove::*minusOff)();
+  const char* names[4];  // the four handlers' names, in that order
   int held = 0;
 
   void set(MyMove& m, int want) {
     if (want == held) return;
-    if (held > 0) (m.*plusOff)();
-    if (held < 0) (m.*minusOff)();
-    if (want > 0) (m.*plusOn)();
-    if (want < 0) (m.*minusOn)();
+    if (held > 0) press(m, plusOff, names[1]);
+    if (held < 0) press(m, minusOff, names[3]);
+    if (want > 0) press(m, plusOn, names[0]);
+    if (want < 0) press(m, minusOn, names[2]);
     held = want;
   }
 };
@@ -484,8 +486,8 @@ class Walker {
   const Level& level_;
   std::string scene_;
   Cell lastCell_;
-  AxisButtons x_{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff};
-  AxisButtons z_{&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff};
+  AxisButtons x_{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}};
+  AxisButtons z_{&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff, {"Uon", "Uoff", "Don", "Doff"}};
   int heading_ = -1;
 };
 
@@ -574,8 +576,7 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
       }
       steer(m, p, aim);
       lastCell_ = cellOf(p);
-      engine_.frame(Engine::kFixedStep);
-      clock += Engine::kFixedStep;
+      clock += botFrame(engine_);
       if (engine_.sceneName() != scene_ || !him) {
         WalkOutcome out = arrivedElsewhere();
         out.seconds = clock;
@@ -611,15 +612,16 @@ WalkOutcome pushThroughGate(Engine& engine, GameObject gate, const GateRow& row,
 
   GameObject him = engine.find(names::kSwordsman);
   const std::string scene = engine.sceneName();
-  AxisButtons x{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff};
+  AxisButtons x{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}};
   const int toward = side > 0 ? -1 : 1;
   float clock = out.seconds;
   // Holds the button for up to `seconds`, until the scene changes or `done` holds.
   auto hold = [&](int direction, float seconds, const std::function<bool()>& done) {
     x.set(*him.behaviour<MyMove>(), direction);
-    for (float t = 0; t < seconds; t += Engine::kFixedStep) {
-      engine.frame(Engine::kFixedStep);
-      clock += Engine::kFixedStep;
+    for (float t = 0; t < seconds;) {
+      const float dt = botFrame(engine);
+      t += dt;
+      clock += dt;
       if (engine.sceneName() != scene) return;
       if (done()) break;
     }

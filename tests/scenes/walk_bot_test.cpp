@@ -21,6 +21,7 @@
 
 #include "area/main_r.h"
 #include "area_blocks.h"
+#include "enemies/enemy_names.h"
 #include "game/game_fixture.h"
 #include "scenes/puzzle_play.h"
 #include "scenes/walk_bot.h"
@@ -151,7 +152,7 @@ const Puzzle kPuzzles[] = {
      }},
     {13, "the cloud before the moon burnt", {pn::kCloudHolder, true}, useOnEach("MoonCloud", Use::Fire)},
     {16, "the cracked wall of floor 1 broken with the sword", {pn::kA16Wall}, useOnEach(pn::kA16Wall, Use::Sword)},
-    {16, "the stone of floor 1 broken with the sword", {pn::kBreak1F}, useOnEach(pn::kA16Pillar, Use::Sword)},
+    {16, "the stone of floor 1 broken with the sword", {enemy_names::kBreak1F}, useOnEach(pn::kA16Pillar, Use::Sword)},
     {16, "the good fences of floor 2 burnt", {pn::kBreak2F}, useOnEach(pn::kF2Good, Use::Fire)},
     {16, "the fence of floor 3 bombed", {pn::kFloor3Holder, true}, useOnEach(pn::kA16BombFence, Use::Bomb)},
     {16,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_names.h"
 #include "game/game_fixture.h"
 #include "world/puzzle_names.h"
 #include "world/world_fixture.h"
@@ -221,7 +222,7 @@ struct MoveCase {
   bool stays = false;
 };
 const MoveCase kMoveCases[] = {
-    {"the floor-1 stone opens floor 1", 16, pn::kA16Pillar, tags::kShowdTag, pn::kBreak1F, false, {102.05f, -10.35f, -11.42f}},
+    {"the floor-1 stone opens floor 1", 16, pn::kA16Pillar, tags::kShowdTag, enemy_names::kBreak1F, false, {102.05f, -10.35f, -11.42f}},
     {"the bomb fence opens floor 3", 16, pn::kA16BombFence, tags::kBomTag, pn::kFloor3Holder, true, {-36.3f, -2.07f, -21.9f}},
     {"a bomb on the sandy spot opens the passage", 11, "SandySpot", tags::kBomTag, pn::kSandHolder, true, {-36.3f, -2.07f, -21.9f}},
     {"fire on the cloud takes the yellow block away", 13, "MoonCloud", tags::kFire, pn::kCloudHolder, true, {-2.24f, -2.49f, -6.06f}},

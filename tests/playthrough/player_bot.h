@@ -1,0 +1,61 @@
+#pragma once
+// The player bot: from the title it follows the route with a player's buttons only, walking with
+// the walking bot's planner, and writes every press into a script (the game's --record format)
+// that replays the run in the game itself.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/headless/recorder.h"
+#include "engine/engine.h"
+#include "playthrough/route.h"
+
+namespace kelso::testing {
+
+// A row of the table printed at the end: the state of things when a leg was done.
+struct LegReport {
+  int area = 0;
+  double gameSeconds = 0;  // spent in the leg
+  int coins = 0;
+  float hp = 0;
+  int deaths = 0;
+};
+
+// A place in the route: the next step to take.
+struct RoutePlace {
+  size_t leg = 0, step = 0;
+};
+
+class PlayerBot {
+ public:
+  PlayerBot(Engine& engine, headless::Recorder& script);
+  ~PlayerBot();
+  PlayerBot(const PlayerBot&) = delete;
+  PlayerBot& operator=(const PlayerBot&) = delete;
+
+  // On the title: presses `handler` (GameStartJ or LoadR) and lets the field come in.
+  void start(const std::string& handler);
+  // Plays the route from `from`. Returns where it goes on after a save that ends the run, or
+  // none at the route's end; on a failure, failure() says what went wrong and where.
+  std::optional<RoutePlace> play(const Route& route, RoutePlace from);
+
+  const std::string& failure() const { return failure_; }
+  const std::vector<LegReport>& report() const { return report_; }
+  // The table: area, game time, coins, hit points, deaths.
+  std::string table() const;
+
+ private:
+  bool step(const RouteLeg& leg, const RouteStep& s);
+  void pressOnce(const std::string& handler);
+  void waitSeconds(float seconds);
+  bool fail(const std::string& why);
+
+  Engine& engine_;
+  headless::Recorder& script_;
+  std::string failure_;
+  std::vector<LegReport> report_;
+  int deaths_ = 0;
+  bool alive_ = true;
+};
+
+}  // namespace kelso::testing

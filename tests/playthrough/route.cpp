@@ -1,0 +1,89 @@
+#include "playthrough/route.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "player/my_move.h"
+#include "read_file.h"
+
+namespace kelso::testing {
+
+namespace {
+
+const std::set<std::string> kActions = {"talk", "buy", "save", "door"};
+
+Vec3 vec3(const nlohmann::json& j) {
+  return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
+}
+
+RouteStep readStep(const nlohmann::json& j) {
+  RouteStep s;
+  s.action = j.at("do").get<std::string>();
+  if (!kActions.count(s.action)) throw std::runtime_error("unknown action \"" + s.action + "\"");
+  s.object = j.value("object", j.value("counter", ""));
+  if (j.contains("at")) s.at = vec3(j["at"]);
+  s.says = j.value("says", "");
+  if (j.contains("to")) {
+    s.toArea = j["to"].at(0).get<int>();
+    s.entry = j["to"].at(1).get<int>();
+  }
+  if (j.contains("cell")) s.cell = Cell{j["cell"].at(0).get<int>(), j["cell"].at(1).get<int>(), j["cell"].at(2).get<int>()};
+  s.thenContinue = j.value("then", "") == "continue";
+  const bool needsObject = s.action != "talk";
+  if (needsObject && s.object.empty()) throw std::runtime_error(s.action + " names no object");
+  if (s.action == "talk" && !s.at) throw std::runtime_error("talk gives no place (\"at\")");
+  if (s.action == "door" && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
+  return s;
+}
+
+}  // namespace
+
+Route loadRoute(const std::string& path) {
+  const nlohmann::json j = nlohmann::json::parse(readFile(path));
+  Route route;
+  for (size_t l = 0; l < j.at("legs").size(); ++l) {
+    const nlohmann::json& leg = j["legs"][l];
+    RouteLeg r;
+    r.area = leg.at("area").get<int>();
+    r.scene = leg.at("scene").get<std::string>();
+    r.note = leg.value("note", "");
+    r.record = leg.value("record", nlohmann::json::object());
+    const nlohmann::json& steps = leg.at("steps");
+    for (size_t s = 0; s < steps.size(); ++s) {
+      try {
+        r.steps.push_back(readStep(steps[s]));
+      } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": legs[" + std::to_string(l) + "] steps[" + std::to_string(s) + "]: " + e.what());
+      }
+    }
+    route.legs.push_back(std::move(r));
+  }
+  return route;
+}
+
+std::string recordMismatch(const nlohmann::json& expected) {
+  std::string out;
+  auto check = [&out](const std::string& name, int want, int have) {
+    if (want != have) out += name + " is " + std::to_string(have) + ", the route expects " + std::to_string(want) + "\n";
+  };
+  for (const auto& [key, value] : expected.items()) {
+    if (key == "Aria")
+      check(key, value.get<int>(), MyMove::Aria);
+    else if (key == "AriaMove")
+      check(key, value.get<int>(), MyMove::AriaMove);
+    else if (key == "KenLV")
+      check(key, value.get<int>(), MyMove::KenLV);
+    else if (key == "Item" || key == "Tres") {
+      for (const auto& [index, want] : value.items()) {
+        const size_t i = std::stoul(index);
+        const int have = key == "Item" ? MyMove::Item.at(i) : MyMove::Tres.at(i);
+        check(key + "[" + index + "]", want.get<int>(), have);
+      }
+    } else {
+      out += "the record has no \"" + key + "\"\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace kelso::testing

@@ -1,0 +1,43 @@
+#pragma once
+// The journey through the game as data (route.json): legs, one per area visit, each a list of
+// steps (a place and what the player does there) and what the progress record must hold after it.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "area/cell.h"
+#include "platform/math.h"
+
+namespace kelso::testing {
+
+struct RouteStep {
+  std::string action;         // talk, buy, save, door
+  std::string object;         // what he walks into or up to
+  std::optional<Vec3> at;     // where he walks to (talk)
+  std::string says;           // the line the panel must show after it, when given
+  int toArea = 0, entry = 0;  // door: where it leads
+  std::optional<Cell> cell;   // door: the cell he takes it in
+  bool thenContinue = false;  // save: the run ends here and goes on with Continue
+};
+
+struct RouteLeg {
+  int area = 0;
+  std::string scene;
+  std::string note;
+  std::vector<RouteStep> steps;
+  nlohmann::json record;  // Aria, AriaMove, KenLV, Money as numbers; Item and Tres by index
+};
+
+struct Route {
+  std::vector<RouteLeg> legs;
+};
+
+// Throws std::runtime_error naming the leg and step that is wrong.
+Route loadRoute(const std::string& path);
+
+// What of `expected` the progress record does not hold, one mismatch per line; empty if all.
+std::string recordMismatch(const nlohmann::json& expected);
+
+}  // namespace kelso::testing
