@@ -13,7 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kItemSlots = 10;  // Item[0] to Item[9] of the progress record
+constexpr int kItemSlots = 10;      // Item[0] to Item[9] of the progress record
+constexpr int kButtonPictures = 9;  // the swordsman's ImgChange
+constexpr int kPanelMaterials = 5;  // the swordsman's MatChange
 
 // Reads one file, keeping the path of the entry being read for the messages.
 class Reader {
@@ -146,8 +148,12 @@ void readGoods(TownData& d, const TownFiles& files) {
     g.value = r.integerAt(j, p, "value");
     g.panel = r.stringAt(j, p, "panel");
     g.magicPicture = r.optionalInteger(j, p, "magicPicture");
+    if (g.magicPicture && (*g.magicPicture < 0 || *g.magicPicture >= kButtonPictures))
+      r.fail(p + ".magicPicture", "expected a button picture 0 to 8, found " + std::to_string(*g.magicPicture));
     g.magicSelct = r.optionalInteger(j, p, "magicSelct");
     g.panelMaterial = r.optionalInteger(j, p, "panelMaterial");
+    if (g.panelMaterial && (*g.panelMaterial < 0 || *g.panelMaterial >= kPanelMaterials))
+      r.fail(p + ".panelMaterial", "expected a panel material 0 to 4, found " + std::to_string(*g.panelMaterial));
     g.bought = r.textAt(j, p, "bought");
     d.goods.push_back(std::move(g));
   });

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "player/my_move.h"
+#include "playthrough/fighter.h"
 #include "scenes/bot_input.h"
+#include "scenes/puzzle_play.h"
 #include "scenes/scene_level.h"
 #include "scenes/walk_bot.h"
 #include "state/names.h"
@@ -14,11 +16,13 @@ namespace {
 
 // How far from a counter's centre he stands to be served, below it as the counters stand.
 constexpr float kCounterBelow = 1.2f;
-// Where he stands to walk up into a save point: just south of it.
+// Where he stands to walk up into a save point or a chest: just south of it.
 constexpr float kSaveBelow = 0.2f, kSaveSouth = 2;
 constexpr float kSaveWalkSeconds = 0.5f;
 // What a scene change and a panel take to settle before the next step.
 constexpr float kSettleSeconds = 0.5f;
+// A generous bound on a fight.
+constexpr float kFightSeconds = 120;
 
 MyMove* swordsman(Engine& engine) {
   GameObject him = engine.find(names::kSwordsman);
@@ -67,22 +71,35 @@ void PlayerBot::start(const std::string& handler) {
   waitSeconds(kSettleSeconds);
 }
 
-bool PlayerBot::step(const RouteLeg& leg, const RouteStep& s) {
+bool PlayerBot::step(const Level& level, const RouteStep& s) {
   MyMove* m = swordsman(engine_);
   if (!m) return fail("no swordsman to " + s.action);
-  const Level level = readLevel(leg.scene);
   GameObject object = s.object.empty() ? GameObject{} : engine_.find(s.object);
   if (!s.object.empty() && !object) return fail(s.action + ": no \"" + s.object + "\" in the scene");
   WalkOutcome walk;
-  if (s.action == "talk") {
+  if (s.action == "press") {
+    pressOnce(s.button);
+    walk.reached = true;
+  } else if (s.action == "walk" || s.action == "talk") {
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
+  } else if (s.action == "fight") {
+    // Into the hall: the director may set him elsewhere in it as the fight is staged.
+    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
+    GameObject foe = engine_.find(s.foe);
+    if (!foe) return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
+    if (!fight(engine_, foe, kFightSeconds))
+      return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
+    walk.reached = true;
+  } else if (s.action == "break" || s.action == "bomb" || s.action == "burn") {
+    walk = useOn(engine_, object, s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire, level);
   } else if (s.action == "buy") {
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, object.position() - Vec3{0, kCounterBelow, 0}}, level);
     if (walk.reached) {
       waitSeconds(kSettleSeconds);
       press(*swordsman(engine_), &MyMove::PushB0, "PushB0");
     }
-  } else if (s.action == "save") {
+  } else if (s.action == "save" || s.action == "open") {
+    // From the south, up into it.
     const Vec3 p = object.position();
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, Vec3{p.x, p.y - kSaveBelow, p.z - kSaveSouth}}, level);
     if (walk.reached) {
@@ -108,8 +125,9 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
       return std::nullopt;
     }
     const double begun = engine_.time();
+    const Level level = readLevel(leg.scene);
     for (size_t s = l == from.leg ? from.step : 0; s < leg.steps.size(); ++s) {
-      if (!step(leg, leg.steps[s])) return std::nullopt;
+      if (!step(level, leg.steps[s])) return std::nullopt;
       if (leg.steps[s].thenContinue) {
         script_.note(engine_.frameCount(), "saved: a Continue goes on from here");
         return RoutePlace{l, s + 1};

@@ -9,6 +9,7 @@
 #include "app/headless/recorder.h"
 #include "engine/engine.h"
 #include "playthrough/route.h"
+#include "scenes/scene_level.h"
 
 namespace kelso::testing {
 
@@ -45,7 +46,7 @@ class PlayerBot {
   std::string table() const;
 
  private:
-  bool step(const RouteLeg& leg, const RouteStep& s);
+  bool step(const Level& level, const RouteStep& s);
   void pressOnce(const std::string& handler);
   void waitSeconds(float seconds);
   bool fail(const std::string& why);

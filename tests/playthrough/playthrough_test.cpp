@@ -153,9 +153,15 @@ TEST(Playthrough, FromNewGameAlongTheRouteWithASaveAndAContinue) {
     std::cout << "recorded anew into " << kHere << "\n";
     return;
   }
-  for (const auto& [name, text] : results)
-    EXPECT_EQ(inputs(kept(text, scratch, name)), inputs(readFile(kHere / name)))
-        << "the player no longer plays as " << name << " says: record it anew with scripts/record-playthrough and read the diff";
+  for (const auto& [name, text] : results) {
+    const std::string now = inputs(kept(text, scratch, name)), before = inputs(readFile(kHere / name));
+    size_t same = 0;
+    while (same < now.size() && same < before.size() && now[same] == before[same]) ++same;
+    const size_t line = now.rfind('\n', same) == std::string::npos ? 0 : now.rfind('\n', same) + 1;
+    EXPECT_TRUE(now == before) << "the player no longer plays as " << name << " says, from \""
+                               << now.substr(line, now.find('\n', line) - line)
+                               << "\" on: record it anew with scripts/record-playthrough and read the diff";
+  }
 }
 
 // The kept scripts replayed by the game itself, from the title over an empty save folder, to

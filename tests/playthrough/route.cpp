@@ -10,7 +10,11 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"talk", "buy", "save", "door"};
+const std::set<std::string> kActions = {"walk", "talk", "press", "buy", "save", "open", "fight", "break", "bomb", "burn", "door"};
+// The actions that go to a place rather than to an object.
+const std::set<std::string> kToPlaces = {"walk", "talk", "fight"};
+// The action buttons a press may name.
+const std::set<std::string> kButtons = {"PushB0", "PushB1", "PushB2", "PushB3", "PushB4", "PushB5"};
 
 Vec3 vec3(const nlohmann::json& j) {
   return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
@@ -23,15 +27,22 @@ RouteStep readStep(const nlohmann::json& j) {
   s.object = j.value("object", j.value("counter", ""));
   if (j.contains("at")) s.at = vec3(j["at"]);
   s.says = j.value("says", "");
+  s.foe = j.value("foe", "");
   if (j.contains("to")) {
     s.toArea = j["to"].at(0).get<int>();
     s.entry = j["to"].at(1).get<int>();
   }
   if (j.contains("cell")) s.cell = Cell{j["cell"].at(0).get<int>(), j["cell"].at(1).get<int>(), j["cell"].at(2).get<int>()};
   s.thenContinue = j.value("then", "") == "continue";
-  const bool needsObject = s.action != "talk";
-  if (needsObject && s.object.empty()) throw std::runtime_error(s.action + " names no object");
-  if (s.action == "talk" && !s.at) throw std::runtime_error("talk gives no place (\"at\")");
+  s.button = j.value("button", "");
+  if (s.action == "press") {
+    if (!kButtons.count(s.button)) throw std::runtime_error("press names no action button (PushB0 to PushB5)");
+    return s;
+  }
+  const bool toPlace = kToPlaces.count(s.action) > 0;
+  if (!toPlace && s.object.empty()) throw std::runtime_error(s.action + " names no object");
+  if (toPlace && !s.at) throw std::runtime_error(s.action + " gives no place (\"at\")");
+  if (s.action == "fight" && s.foe.empty()) throw std::runtime_error("fight names no foe");
   if (s.action == "door" && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
   return s;
 }
@@ -73,6 +84,8 @@ std::string recordMismatch(const nlohmann::json& expected) {
       check(key, value.get<int>(), MyMove::AriaMove);
     else if (key == "KenLV")
       check(key, value.get<int>(), MyMove::KenLV);
+    else if (key == "Money")
+      check(key, value.get<int>(), MyMove::Money);
     else if (key == "Item" || key == "Tres") {
       for (const auto& [index, want] : value.items()) {
         const size_t i = std::stoul(index);

@@ -60,6 +60,8 @@ TEST(TownData, AWrongEntryNamesTheFileAndTheEntry) {
       {"goods", replace(goods, "\"slot\": 0", "\"slot\": 12"),
        "data/town/goods.json: goods[0].slot: expected an item slot 0 to 9, found 12"},
       {"goods", replace(goods, "\"price\": 2000", "\"prise\": 2000"), "data/town/goods.json: goods[0]: unknown entry \"prise\""},
+      {"goods", replace(goods, "\"panelMaterial\": 3", "\"panelMaterial\": 5"),
+       "data/town/goods.json: goods[2].panelMaterial: expected a panel material 0 to 4, found 5"},
       {"services", replace(services, "\"ad\": \"interstitial\"", "\"ad\": \"banner\""),
        "data/town/services.json: dealer[0].ad: expected \"interstitial\" or \"rewarded\""},
       {"services", replace(services, "[\n            5,\n            0\n          ]", "[\n            15,\n            0\n          ]"),

@@ -230,6 +230,25 @@ TEST_F(FrontEndTest, TheMouseStartsAndTheDirectionPadWalksWhileHeld) {
   EXPECT_NEAR(hero.position().z, still.z, 0.05f) << "a button stayed held after both fingers lifted";
 }
 
+// The run button drives the body's run animation: its press one "RunTrigger", its release one
+// "RunEndTrigger".
+TEST_F(FrontEndTest, TheRunButtonStartsAndEndsTheRunAnimation) {
+  start("MainField1");
+  frames(2);
+  Animator* body = fe->engine().find(names::kBodyModel).animator();
+  ASSERT_NE(body, nullptr);
+  const Rect run = buttonFor("Losita");
+  ASSERT_FALSE(HasFailure());
+  const int runs = body->triggerCount("RunTrigger"), ends = body->triggerCount("RunEndTrigger");
+  mouse(run, true);
+  frames(10);
+  EXPECT_EQ(body->triggerCount("RunTrigger"), runs + 1);
+  mouse(run, false);
+  frames(2);
+  EXPECT_EQ(body->triggerCount("RunEndTrigger"), ends + 1);
+  EXPECT_EQ(body->triggerCount("RunTrigger"), runs + 1);
+}
+
 TEST_F(FrontEndTest, AnAdvertisementStaysUpUntilItsCardIsClosedWhileTheGameGoesOn) {
   start("MainField1");
   std::shared_ptr<Interstitial> ad = fe->engine().ads().createInterstitial("test-unit");

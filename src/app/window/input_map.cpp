@@ -32,7 +32,7 @@ const std::map<SDL_Keycode, KeyAction>& keys() {
 
 const std::map<std::string, std::string>& holds() {
   static const std::map<std::string, std::string> table = {
-      {"Lon", "Loff"}, {"Ron", "Roff"}, {"Uon", "Uoff"}, {"Don", "Doff"}, {"MagicOn", "MagicOff"},
+      {"Lon", "Loff"}, {"Ron", "Roff"}, {"Uon", "Uoff"}, {"Don", "Doff"}, {"MagicOn", "MagicOff"}, {"Losita", "Lhanasita"},
   };
   return table;
 }

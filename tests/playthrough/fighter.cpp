@@ -1,0 +1,89 @@
+#include "playthrough/fighter.h"
+
+#include <cmath>
+
+#include "scenes/bot_input.h"
+#include "state/names.h"
+
+namespace kelso::testing {
+
+namespace {
+
+constexpr float kAlign = 0.8f;       // how far off the foe's line he may stand
+constexpr float kReach = 4;          // how near he goes to swing
+constexpr float kStepBack = 0.25f;   // seconds walked away after a swing
+constexpr float kSwingEvery = 0.4f;  // seconds between swings
+
+// The direction buttons, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
+struct Direction {
+  int facing;
+  void (MyMove::*on)();
+  void (MyMove::*off)();
+  const char* onName;
+  const char* offName;
+};
+constexpr Direction kDirections[] = {{1, &MyMove::Lon, &MyMove::Loff, "Lon", "Loff"},
+                                     {2, &MyMove::Ron, &MyMove::Roff, "Ron", "Roff"},
+                                     {3, &MyMove::Uon, &MyMove::Uoff, "Uon", "Uoff"},
+                                     {4, &MyMove::Don, &MyMove::Doff, "Don", "Doff"}};
+constexpr int opposite(int facing) {
+  return facing == 1 ? 2 : facing == 2 ? 1 : facing == 3 ? 4 : 3;
+}
+
+class Fighter {
+ public:
+  explicit Fighter(MyMove& m) : m_(m) {}
+  ~Fighter() { hold(0); }
+
+  // Holds the button of `facing` (0: none).
+  void hold(int facing) {
+    if (facing == held_) return;
+    for (const Direction& d : kDirections)
+      if (d.facing == held_) press(m_, d.off, d.offName);
+    for (const Direction& d : kDirections)
+      if (d.facing == facing) press(m_, d.on, d.onName);
+    held_ = facing;
+  }
+
+ private:
+  MyMove& m_;
+  int held_ = 0;
+};
+
+}  // namespace
+
+bool fight(Engine& engine, GameObject foe, float seconds) {
+  GameObject me = engine.find(names::kSwordsman);
+  if (!me || !me.behaviour<MyMove>()) return false;
+  MyMove& m = *me.behaviour<MyMove>();
+  Fighter f(m);
+  float sinceSwing = kSwingEvery, backing = 0;
+  for (float t = 0; t < seconds;) {
+    if (!foe || foe.removing()) return true;
+    const Vec3 d = foe.position() - me.position();
+    const bool alongX = std::fabs(d.z) <= std::fabs(d.x);
+    const float across = alongX ? d.z : d.x, along = alongX ? d.x : d.z;
+    const int toward = alongX ? (along > 0 ? 2 : 1) : (along > 0 ? 3 : 4);
+    if (backing > 0) {
+      f.hold(opposite(toward));
+    } else if (std::fabs(across) > kAlign) {
+      f.hold(alongX ? (across > 0 ? 3 : 4) : (across > 0 ? 2 : 1));
+    } else if (std::fabs(along) > kReach || m.DIST != toward) {
+      f.hold(toward);
+    } else {
+      f.hold(0);
+      if (sinceSwing >= kSwingEvery) {
+        press(m, &MyMove::ShowdOn, "ShowdOn");
+        sinceSwing = 0;
+        backing = kStepBack;
+      }
+    }
+    const float dt = botFrame(engine);
+    t += dt;
+    sinceSwing += dt;
+    backing -= dt;
+  }
+  return !foe || foe.removing();
+}
+
+}  // namespace kelso::testing
