@@ -1,6 +1,8 @@
 #include "playthrough/player_bot.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "player/my_move.h"
 #include "playthrough/fighter.h"
@@ -21,6 +23,8 @@ constexpr float kSaveBelow = 0.2f, kSaveSouth = 2;
 constexpr float kSaveWalkSeconds = 0.5f;
 // What a scene change and a panel take to settle before the next step.
 constexpr float kSettleSeconds = 0.5f;
+// How far a part of a puzzle moves when it opens.
+constexpr float kMoved = 0.5f;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
@@ -91,7 +95,29 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
       return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
     walk.reached = true;
   } else if (s.action == "break" || s.action == "bomb" || s.action == "burn") {
-    walk = useOn(engine_, object, s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire, level);
+    const Use use = s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire;
+    if (s.opens.empty()) {
+      walk = useOn(engine_, object, use, level);
+    } else {
+      // A puzzle of many parts: each part, nearest first, until what it holds shut has moved.
+      GameObject shut = engine_.find(s.opens);
+      if (!shut) return fail(s.action + ": no \"" + s.opens + "\" in the scene");
+      const Vec3 shutAt = shut.position();
+      auto opened = [&] { return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved; };
+      std::vector<GameObject> left;
+      for (GameObject o : engine_.allObjects())
+        if (o.name() == s.object && o.active()) left.push_back(o);
+      while (!left.empty() && !opened()) {
+        const Vec3 p = engine_.find(names::kSwordsman).position();
+        auto next = std::min_element(left.begin(), left.end(),
+                                     [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
+        GameObject o = *next;
+        left.erase(next);
+        if (o && o.active()) useOn(engine_, o, use, level);
+      }
+      if (!opened()) return fail(s.action + " every \"" + s.object + "\": \"" + s.opens + "\" stays where it was");
+      walk.reached = true;
+    }
   } else if (s.action == "buy") {
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, object.position() - Vec3{0, kCounterBelow, 0}}, level);
     if (walk.reached) {

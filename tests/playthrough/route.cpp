@@ -34,6 +34,7 @@ RouteStep readStep(const nlohmann::json& j) {
   }
   if (j.contains("cell")) s.cell = Cell{j["cell"].at(0).get<int>(), j["cell"].at(1).get<int>(), j["cell"].at(2).get<int>()};
   s.thenContinue = j.value("then", "") == "continue";
+  s.opens = j.value("opens", "");
   s.button = j.value("button", "");
   if (s.action == "press") {
     if (!kButtons.count(s.button)) throw std::runtime_error("press names no action button (PushB0 to PushB5)");

@@ -22,6 +22,7 @@ struct RouteStep {
   int toArea = 0, entry = 0;  // door: where it leads
   std::optional<Cell> cell;   // door: the cell he takes it in
   bool thenContinue = false;  // save: the run ends here and goes on with Continue
+  std::string opens;          // break, bomb, burn: every object so named, nearest first, until this one moves
 };
 
 struct RouteLeg {

@@ -138,6 +138,13 @@ void FrontEnd::handle(const SDL_Event& e, int width, int height) {
     case SDL_KEYUP:
       key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, width, height);
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      for (const auto& [k, down] : pads_.translate(e)) key(k, down, false, width, height);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
         pointerDown(kMousePointer, static_cast<float>(e.button.x), static_cast<float>(e.button.y), width, height);

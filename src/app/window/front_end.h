@@ -15,6 +15,7 @@
 #include "app/headless/recorder.h"
 #include "app/headless/script_step.h"
 #include "app/window/feedback.h"
+#include "app/window/gamepads.h"
 #include "app/window/meshes.h"
 #include "app/window/models.h"
 #include "app/window/overlays.h"
@@ -87,6 +88,7 @@ class FrontEnd {
   WorldRenderer world_;
   UiRenderer ui_;
   Feedback feedback_;
+  Gamepads pads_;
   SoundPlayer sound_;
   Language language_;  // the running engine's
   std::string lastScene_;
