@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/decimal.h"
+
 namespace kelso {
 namespace {
 
@@ -28,12 +30,6 @@ bool incrementDigits(std::string& digits) {
     *it = '0';
   }
   return false;
-}
-
-std::string shortestFixed(float v) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  return std::string(buf, res.ptr);
 }
 
 bool allDigits(std::string_view s) {
@@ -71,13 +67,18 @@ std::string parseNumber(int field, std::string_view text, T& out) {
   bool whole = std::is_integral_v<T>;
   if (!(whole ? isWholeNumberText(text) : isDecimalText(text)))
     return fieldFault(field, text, whole ? "is not a whole number" : "is not a decimal number");
-  std::from_chars_result res;
-  if constexpr (std::is_integral_v<T>)
-    res = std::from_chars(text.data(), text.data() + text.size(), out);
-  else
-    res = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
-  if (res.ec == std::errc::result_out_of_range) return fieldFault(field, text, "is out of range");
-  if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return fieldFault(field, text, "is not a number");
+  DecimalFault fault = DecimalFault::none;
+  if constexpr (std::is_integral_v<T>) {
+    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (res.ec == std::errc::result_out_of_range)
+      fault = DecimalFault::outOfRange;
+    else if (res.ec != std::errc() || res.ptr != text.data() + text.size())
+      fault = DecimalFault::invalid;
+  } else {
+    fault = readDecimal(text, out, DecimalForm::fixed);
+  }
+  if (fault == DecimalFault::outOfRange) return fieldFault(field, text, "is out of range");
+  if (fault != DecimalFault::none) return fieldFault(field, text, "is not a number");
   return {};
 }
 

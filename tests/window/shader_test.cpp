@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include "app/window/gl_shader.h"
+#include "app/window/library_pin.h"
 #include "app/window/shader_sources.h"
 #include "window/display.h"
 
@@ -39,6 +40,7 @@ TEST_P(ShaderProfiles, EveryShaderBuilds) {
     FAIL() << p.name << " context: " << SDL_GetError();
   }
   SDL_GL_MakeCurrent(win, ctx);
+  keepLoadedLibraries();  // as the game's own window does, for the sanitizer's sake
   const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   EXPECT_EQ(version.find("OpenGL ES") != std::string::npos, p.es) << version;
   for (const ShaderSource& s : allShaders()) {

@@ -2,23 +2,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
+#include "platform/decimal.h"
 
 namespace kelso::headless {
 
 namespace {
 template <class T>
-std::string shortest(T value) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, ec == std::errc() ? end : buf);
-}
-
-template <class T>
 std::optional<T> parseWhole(std::string_view text) {
   T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  if constexpr (std::is_integral_v<T>) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  } else if (readDecimal(text, value) != DecimalFault::none) {
+    return std::nullopt;
+  }
   return value;
 }
 }  // namespace
@@ -40,11 +40,11 @@ std::optional<unsigned long long> parseUnsigned(std::string_view text) {
 }
 
 std::string shortestText(double value) {
-  return shortest(value);
+  return shortestDecimal(value);
 }
 
 std::string shortestText(float value) {
-  return shortest(value);
+  return shortestDecimal(value);
 }
 
 }  // namespace kelso::headless

@@ -1,7 +1,6 @@
 #include "app/headless/progress_json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "engine/json_text.h"
 #include "engine/prefs/durable_file.h"
+#include "platform/decimal.h"
 #include "player/my_move.h"
 
 namespace kelso::headless {
@@ -105,10 +105,9 @@ std::function<void()> prepareWrite(const Slot& slot, const nlohmann::json& v, st
 
 nlohmann::ordered_json floatToJson(float f) {
   if (!std::isfinite(f)) return nullptr;
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  // The double nearest the float's shortest text, so that the file shows that text.
   double d = 0;
-  std::from_chars(buf, end, d);
+  readDecimal(shortestDecimal(f), d);
   return d;
 }
 

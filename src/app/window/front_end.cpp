@@ -66,6 +66,12 @@ void FrontEnd::reportStorage() {
   }
 }
 
+void FrontEnd::returnToTitle() {
+  quit_ = false;
+  paused_ = false;
+  game_.engine->loadSceneNow(names::kTitleScene);
+}
+
 bool FrontEnd::onTitle() const {
   return game_.engine->sceneName() == names::kTitleScene;
 }

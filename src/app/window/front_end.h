@@ -49,6 +49,8 @@ class FrontEnd {
   void render(int width, int height);
 
   bool quitRequested() const { return quit_; }
+  // Where a program cannot end (a page), Quit goes back to the title instead.
+  void returnToTitle();
   bool paused() const { return paused_; }
   Engine& engine() { return *game_.engine; }
   const Feedback& feedback() const { return feedback_; }

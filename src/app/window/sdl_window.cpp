@@ -8,11 +8,24 @@
 
 namespace kelso::window {
 
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr int kGlMinor = 0;
+constexpr int kGlProfile = SDL_GL_CONTEXT_PROFILE_ES;
+constexpr const char* kGlName = "OpenGL ES 3.0 (WebGL 2)";
+#else
+constexpr int kGlMinor = 3;
+constexpr int kGlProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+constexpr const char* kGlName = "OpenGL 3.3";
+#endif
+}  // namespace
+
 SdlWindow::SdlWindow(int width, int height, bool hidden, bool fullscreen) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+  // WebGL 2 is OpenGL ES 3.0 and refuses to be asked for anything else.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -24,7 +37,7 @@ SdlWindow::SdlWindow(int width, int height, bool hidden, bool fullscreen) {
   if (!context_) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
-    throw std::runtime_error("OpenGL 3.3 context: " + why);
+    throw std::runtime_error(std::string(kGlName) + " context: " + why);
   }
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(1);

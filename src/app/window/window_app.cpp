@@ -8,6 +8,9 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/headless/dump.h"
 #include "app/headless/recorder.h"
@@ -67,86 +70,158 @@ void prepare(const WindowArgs& args, Session& s) {
         headless::otherFiles(args.run));
 }
 
-int loop(const WindowArgs& args, bool hidden) {
-  Session s;
-  prepare(args, s);
-  const bool fixedTime = s.script || args.run.seconds || !args.screenshotPath.empty();
-  s.fe.sound = !hidden;
-  SdlWindow win(args.width, args.height, hidden, args.fullscreen);
-  FrontEnd fe(std::move(s.fe), std::move(s.script), s.recorder ? &*s.recorder : nullptr);
-  // A recording is replayed at 1/60 s a frame: played live, the game takes as many of those
-  // steps as real time has passed, whatever the display's refresh rate.
-  const bool fixedSteps = s.recorder && !fixedTime;
-  float owed = 0;
+// The window's run, one frame at a time: the desktop calls frame() until it says the run is
+// over; the browser cannot block and calls it once per animation frame instead.
+class WindowLoop {
+ public:
+  WindowLoop(const WindowArgs& args, bool hidden)
+      : args_(args),
+        hidden_(hidden),
+        session_(args),
+        fixedTime_(session_.script || args.run.seconds || !args.screenshotPath.empty()),
+        win_(args.width, args.height, hidden, args.fullscreen),
+        fe_(withSound(std::move(session_.fe), !hidden), std::move(session_.script), session_.recorder ? &*session_.recorder : nullptr),
+        // A recording is replayed at 1/60 s a frame: played live, the game takes as many of
+        // those steps as real time has passed, whatever the display's refresh rate.
+        fixedSteps_(session_.recorder && !fixedTime_),
+        clicks_(args.clicks),
+        last_(std::chrono::steady_clock::now()) {
+    if (args.run.seconds)
+      lastFrame_ = headless::frameAt(*args.run.seconds);
+    else if (!args.screenshotPath.empty())
+      lastFrame_ = headless::frameAt(kDefaultScreenshotSeconds);
+  }
 
-  std::optional<uint64_t> lastFrame;
-  if (args.run.seconds)
-    lastFrame = headless::frameAt(*args.run.seconds);
-  else if (!args.screenshotPath.empty())
-    lastFrame = headless::frameAt(kDefaultScreenshotSeconds);
-  std::vector<Click> clicks = args.clicks;
-  std::vector<Click> releases;
-  auto last = std::chrono::steady_clock::now();
-  for (uint64_t frame = 0; !fe.quitRequested() && (!lastFrame || frame < *lastFrame); ++frame) {
-    const double now = fe.engine().time();
-    // Test clicks go through SDL's queue like the player's: down this frame, up the next.
-    for (const Click& c : releases) {
-      SDL_Event e{};
-      e.type = SDL_MOUSEBUTTONUP;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = c.x;
-      e.button.y = c.y;
-      SDL_PushEvent(&e);
+  // Whether the run goes on after this frame.
+  bool frame() {
+    if (fe_.quitRequested() || (lastFrame_ && frame_ >= *lastFrame_)) return false;
+    pushClicks();
+    int w = 0, h = 0;
+    win_.drawableSize(w, h);
+    if (hidden_) w = args_.width, h = args_.height;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        win_.toggleFullscreen();
+        continue;
+      }
+      if (!hidden_ && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) win_.pointToDrawable(e.button.x, e.button.y);
+      fe_.handle(e, w, h);
     }
-    releases.clear();
-    for (auto it = clicks.begin(); it != clicks.end();) {
+    auto t = std::chrono::steady_clock::now();
+    float real = std::clamp(std::chrono::duration<float>(t - last_).count(), 0.0f, kMaxFrame);
+    last_ = t;
+    if (fixedSteps_) {
+      for (owed_ += real; owed_ >= kFixedFrame; owed_ -= kFixedFrame) fe_.advance(kFixedFrame);
+    } else {
+      fe_.advance(fixedTime_ ? kFixedFrame : real);
+    }
+    if (!hidden_) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      fe_.render(w, h);
+      win_.swap();
+    }
+    ++frame_;
+    return true;
+  }
+
+  // The screenshot and the dump the options ask for at the end of the run.
+  void finish() {
+#ifndef __EMSCRIPTEN__
+    if (!args_.screenshotPath.empty()) {
+      GlTarget target(args_.width, args_.height);
+      target.bind();
+      fe_.render(args_.width, args_.height);
+      writePng(args_.screenshotPath, readPixels(args_.width, args_.height));
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+#endif
+    if (!args_.run.dumpPath.empty()) headless::writeDump(fe_.engine(), args_.run.dumpPath);
+  }
+
+  FrontEnd& frontEnd() {
+    return fe_;
+  }
+
+ private:
+  // Prepared in place: the log sink points at the session's own log file.
+  struct PreparedSession : Session {
+    explicit PreparedSession(const WindowArgs& args) { prepare(args, *this); }
+  };
+  static FrontEndArgs withSound(FrontEndArgs fe, bool sound) {
+    fe.sound = sound;
+    return fe;
+  }
+
+  // Test clicks go through SDL's queue like the player's: down this frame, up the next.
+  void pushClicks() {
+    const double now = fe_.engine().time();
+    for (const Click& c : releases_) pushButton(SDL_MOUSEBUTTONUP, c);
+    releases_.clear();
+    for (auto it = clicks_.begin(); it != clicks_.end();) {
       if (it->time > now + 1e-6) {
         ++it;
         continue;
       }
-      SDL_Event e{};
-      e.type = SDL_MOUSEBUTTONDOWN;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = it->x;
-      e.button.y = it->y;
-      SDL_PushEvent(&e);
-      releases.push_back(*it);
-      it = clicks.erase(it);
-    }
-    int w = 0, h = 0;
-    win.drawableSize(w, h);
-    if (hidden) w = args.width, h = args.height;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-        win.toggleFullscreen();
-        continue;
-      }
-      if (!hidden && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) win.pointToDrawable(e.button.x, e.button.y);
-      fe.handle(e, w, h);
-    }
-    auto t = std::chrono::steady_clock::now();
-    float real = std::clamp(std::chrono::duration<float>(t - last).count(), 0.0f, kMaxFrame);
-    last = t;
-    if (fixedSteps) {
-      for (owed += real; owed >= kFixedFrame; owed -= kFixedFrame) fe.advance(kFixedFrame);
-    } else {
-      fe.advance(fixedTime ? kFixedFrame : real);
-    }
-    if (!hidden) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      fe.render(w, h);
-      win.swap();
+      pushButton(SDL_MOUSEBUTTONDOWN, *it);
+      releases_.push_back(*it);
+      it = clicks_.erase(it);
     }
   }
-  if (!args.screenshotPath.empty()) {
-    GlTarget target(args.width, args.height);
-    target.bind();
-    fe.render(args.width, args.height);
-    writePng(args.screenshotPath, readPixels(args.width, args.height));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  static void pushButton(Uint32 type, const Click& c) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = c.x;
+    e.button.y = c.y;
+    SDL_PushEvent(&e);
   }
-  if (!args.run.dumpPath.empty()) headless::writeDump(fe.engine(), args.run.dumpPath);
+
+  WindowArgs args_;
+  bool hidden_;
+  PreparedSession session_;
+  bool fixedTime_;
+  SdlWindow win_;
+  FrontEnd fe_;
+  bool fixedSteps_;
+  float owed_ = 0;
+  std::optional<uint64_t> lastFrame_;
+  uint64_t frame_ = 0;
+  std::vector<Click> clicks_;
+  std::vector<Click> releases_;
+  std::chrono::steady_clock::time_point last_;
+};
+
+#ifdef __EMSCRIPTEN__
+WindowLoop* pageLoop = nullptr;
+
+// The page's main loop. A page has nowhere to go back to, so Quit returns to the title.
+void browserFrame(void* loop) {
+  auto* l = static_cast<WindowLoop*>(loop);
+  try {
+    if (l->frontEnd().quitRequested()) l->frontEnd().returnToTitle();
+    l->frame();
+  } catch (...) {
+    headless::reportFailure(std::cerr);
+    emscripten_cancel_main_loop();
+  }
+}
+#endif
+
+int loop(const WindowArgs& args, bool hidden) {
+#ifdef __EMSCRIPTEN__
+  // The page's canvas is the picture; the browser build has no PNG writer.
+  if (!args.screenshotPath.empty()) throw std::runtime_error("--screenshot: the browser build takes no screenshots");
+  if (!hidden) {
+    // Lives as long as the page; the main loop below never returns here.
+    pageLoop = new WindowLoop(args, hidden);
+    emscripten_set_main_loop_arg(browserFrame, pageLoop, 0, true);
+  }
+#endif
+  WindowLoop l(args, hidden);
+  while (l.frame()) {
+  }
+  l.finish();
   return kExitOk;
 }
 
@@ -161,6 +236,10 @@ int guarded(const WindowArgs& args, bool hidden) {
 }  // namespace
 
 bool displayAvailable(std::string& why) {
+#ifdef __EMSCRIPTEN__
+  (void)why;
+  return true;  // the page's canvas
+#else
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     why = "DISPLAY is not set";
     return false;
@@ -177,6 +256,7 @@ bool displayAvailable(std::string& why) {
     return false;
   }
   return true;
+#endif
 }
 
 int run(const WindowArgs& args) {
@@ -193,3 +273,17 @@ int start(const WindowArgs& parsed) {
 }
 
 }  // namespace kelso::window
+
+#ifdef __EMSCRIPTEN__
+// The running game's state as `--dump` writes it, from the page (its console or a test):
+// Module.ccall("kelso_dump", "number", ["string"], ["/tmp/state.json"]); 0 when written.
+extern "C" EMSCRIPTEN_KEEPALIVE int kelso_dump(const char* path) {
+  if (!kelso::window::pageLoop) return 1;
+  try {
+    kelso::headless::writeDump(kelso::window::pageLoop->frontEnd().engine(), path);
+    return 0;
+  } catch (...) {
+    return kelso::headless::reportFailure(std::cerr);
+  }
+}
+#endif

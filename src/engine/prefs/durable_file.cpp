@@ -7,6 +7,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/prefs/browser_sync.h"
 #include "engine/prefs/storage_error.h"
 
 namespace kelso {
@@ -130,6 +131,7 @@ void replaceFileDurably(const fs::path& file, std::string_view bytes) {
     check(false, file, "renaming", temp);
   }
   flushFolder(file, folder);
+  persistSaveFolder();
 }
 
 fs::path moveAside(const fs::path& file) {
@@ -142,6 +144,7 @@ fs::path moveAside(const fs::path& file) {
       int err = errno;
       throw StorageError("cannot keep " + file.string() + " aside as " + aside.string() + ": " + errnoText(err));
     }
+    persistSaveFolder();
     return aside;
   }
 }
