@@ -46,7 +46,7 @@ const std::vector<LabelText>& allLabels() {
       // The names of the fields, shown as each is entered.
       {"area-1", "始まりの草原", "The First Field"},
       {"area-2", "守護者の草原", "The Guardian's Field"},
-      {"area-3", "ジョニーの町", "Johnny's Town"},
+      {"area-3", "ジョニーの町", "Johnny's town"},  // as the townspeople call it
       {"area-4", "湖の森", "The Lake Forest"},
       {"area-5", "魔物の洞窟", "The Cave of Demons"},
       {"area-6", "砂漠", "The Desert"},
