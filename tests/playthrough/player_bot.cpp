@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "player/my_move.h"
-#include "playthrough/fighter.h"
 #include "scenes/bot_input.h"
+#include "scenes/fighter.h"
 #include "scenes/puzzle_play.h"
 #include "scenes/scene_level.h"
 #include "scenes/walk_bot.h"

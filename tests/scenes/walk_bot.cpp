@@ -508,6 +508,8 @@ WalkOutcome Walker::arrivedElsewhere() const {
                      std::to_string(MyMove::AriaMove) + " instead"};
 }
 
+constexpr float kStopHeight = 2.5f;  // how far above or below a stopping point he may stand
+
 WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
   GameObject him = engine_.find(names::kSwordsman);
   if (!him || !him.behaviour<MyMove>()) return {false, "no swordsman in the scene"};
@@ -569,7 +571,9 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
         why = "out of time at " + where(p);
         break;
       }
-      if (target_.stopAt && std::hypot(p.x - target_.stopAt->x, p.z - target_.stopAt->z) < 0.5f) {
+      // On the point's own floor too: standing under it on a floor below is not there.
+      if (target_.stopAt && std::hypot(p.x - target_.stopAt->x, p.z - target_.stopAt->z) < 0.5f &&
+          std::fabs(p.y - target_.stopAt->y) < kStopHeight) {
         x_.set(m, 0);
         z_.set(m, 0);
         return {true, "", clock};

@@ -8,12 +8,11 @@
 // gets in the way: before the director's start-up, the template slots that the area's enemy
 // rooms use are emptied, so no room spawns anything; townspeople and placed objects stay.
 // Nothing is moved out of his way: where no way on foot leads to an exit, the bot plays the
-// area's puzzles (kPuzzles) with the sword and the magic, as a player would, and walks again. A
-// way that waits on a fight or a talk not built yet (kNotYetPlayable) is said and skipped.
+// area's puzzles (kPuzzles) with the sword and the magic, as a player would, and walks again;
+// a fight that opens a way is fought there, with its enemies' templates given back first.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +22,7 @@
 #include "area_blocks.h"
 #include "enemies/enemy_names.h"
 #include "game/game_fixture.h"
+#include "scenes/fighter.h"
 #include "scenes/puzzle_play.h"
 #include "scenes/walk_bot.h"
 #include "world/passages.h"
@@ -60,6 +60,8 @@ struct Bot {
   Engine& engine;
   const Level& level;
   std::vector<std::string> notes;  // what did not work, for the report of a failed exit
+  // Gives the director back a template slot the quieting emptied, for a fight that opens a way.
+  std::function<void(TemplateSlot)> wake;
 
   std::string scene = engine.sceneName();
 
@@ -100,6 +102,8 @@ struct Puzzle {
 auto useOnEach(const char* target, Use use) {
   return [target, use](Bot& bot, const std::function<bool()>& opened) { bot.useOnEach(target, use, opened); };
 }
+
+constexpr float kMummyFightSeconds = 120;  // game time for all three
 
 const Puzzle kPuzzles[] = {
     {1,
@@ -151,6 +155,26 @@ const Puzzle kPuzzles[] = {
          bot.useOnEach(b, Use::Fire, opened);
      }},
     {13, "the cloud before the moon burnt", {pn::kCloudHolder, true}, useOnEach("MoonCloud", Use::Fire)},
+    {13,
+     "the three mummies beaten",
+     {enemy_names::kBreak1F},
+     [](Bot& bot, const std::function<bool()>& opened) {
+       // Their room stages them as he comes in; the last to fall moves "Break1F".
+       bot.wake(extraTemplate(1));
+       // Into the corridor: coming into the hall stages the fight and sets him past the blue block.
+       bot.walkTo({204, 49.62f, 175});
+       for (float left = kMummyFightSeconds; left > 0 && !opened();) {
+         GameObject foe;
+         for (GameObject o : bot.engine.allObjects())
+           if (o.name() == names::kBosMira && !o.removing() &&
+               (!foe || distance(o.position(), bot.him().position()) < distance(foe.position(), bot.him().position())))
+             foe = o;
+         if (!foe) break;
+         const float before = bot.engine.time();
+         if (!fight(bot.engine, foe, left)) bot.notes.push_back("the mummies: one still stands");
+         left -= bot.engine.time() - before;
+       }
+     }},
     {16, "the cracked wall of floor 1 broken with the sword", {pn::kA16Wall}, useOnEach(pn::kA16Wall, Use::Sword)},
     {16, "the stone of floor 1 broken with the sword", {enemy_names::kBreak1F}, useOnEach(pn::kA16Pillar, Use::Sword)},
     {16, "the good fences of floor 2 burnt", {pn::kBreak2F}, useOnEach(pn::kF2Good, Use::Fire)},
@@ -168,35 +192,20 @@ const Puzzle kPuzzles[] = {
      }},
 };
 
-// Ways that only a fight opens that the bot does not play: while the blocker stands, an exit
-// the bot cannot reach is reported as skipped, with what it needs. Take a row out once the bot
-// plays that fight.
-struct NotYetPlayable {
-  int area;
-  Blocker blocker;
-  const char* needs;
-};
-const NotYetPlayable kNotYetPlayable[] = {
-    {13,
-     {"Break1F"},
-     "the fight with the three mummies, whose fall moves \"Break1F\": the bot empties the enemy slots the mummy room shares with ordinary "
-     "rooms, and does not fight"},
-    {16,
-     {"Break4F"},
-     "the seven floor-4 rooms cleared before (5, 3, 1) is entered, which moves \"Break4F\" (the bot does not go round them)"},
-};
-
 constexpr int kFinalHallArea = 16;
 constexpr size_t kFinalBossSlot = 13;
 
-// Empties the enemy slots of the area's rooms, but not a slot that also places an object.
-void quiet(MainR& director, int area) {
+// Empties the enemy slots of the area's rooms, but not a slot that also places an object; what
+// it empties goes into `emptied`, so that a fight the bot plays can have its template back.
+void quiet(MainR& director, int area, std::map<TemplateSlot, TemplateRef>& emptied) {
   std::set<TemplateSlot> placed;
   for (const PlacedRow& r : areaData(area)->placed) placed.insert(r.slot);
   for (const EnemyRoomRow& r : areaData(area)->rooms) {
     if (r.slot == TemplateSlot::None || placed.count(r.slot)) continue;
     // slotTemplate hands out the director's own field for a named or extra slot.
-    const_cast<TemplateRef&>(director.slotTemplate(r.slot)) = TemplateRef{};
+    TemplateRef& slot = const_cast<TemplateRef&>(director.slotTemplate(r.slot));
+    if (slot) emptied.emplace(r.slot, slot);
+    slot = TemplateRef{};
   }
   director.PrefDamy = TemplateRef{};
   // Every treasure taken keeps the item-guarded halls from staging their bosses, as after the
@@ -206,14 +215,20 @@ void quiet(MainR& director, int area) {
 
 struct WalkBot : GameTest, ::testing::WithParamInterface<int> {
   int area() const { return GetParam(); }
+  std::map<TemplateSlot, TemplateRef> emptied_;
+  MainR* director_ = nullptr;
 
   void arrive(int code) {
     openEveryGate();
     MyMove::Aria = area();
     MyMove::AriaMove = code;
     engine->loadSceneNow(names::fieldScene(area()));
+    emptied_.clear();
     for (GameObject o : engine->allObjects())
-      if (MainR* d = o.behaviour<MainR>()) quiet(*d, area());
+      if (MainR* d = o.behaviour<MainR>()) {
+        director_ = d;
+        quiet(*d, area(), emptied_);
+      }
     engine->frame(Engine::kFixedStep);
     engine->frame(Engine::kFixedStep);
   }
@@ -224,9 +239,6 @@ struct WalkBot : GameTest, ::testing::WithParamInterface<int> {
     for (const Puzzle& p : kPuzzles)
       if (p.area == area() && p.opens.name)
         if (GameObject o = blockerObject(*engine, p.opens)) at[p.opens.name] = o.position();
-    for (const NotYetPlayable& n : kNotYetPlayable)
-      if (n.area == area())
-        if (GameObject o = blockerObject(*engine, n.blocker)) at[n.blocker.name] = o.position();
     return at;
   }
   static bool standsAt(GameObject o, const std::map<std::string, Vec3>& at, const char* name) {
@@ -235,12 +247,15 @@ struct WalkBot : GameTest, ::testing::WithParamInterface<int> {
   }
 
   // Walks into the trigger; where no way on foot leads there, plays the area's puzzles and
-  // walks again. "" when he got there, else why not; `skipped` names a way not playable yet.
-  std::string reach(const WalkTarget& target, const Level& level, std::string& skipped) {
+  // walks again. "" when he got there, else why not.
+  std::string reach(const WalkTarget& target, const Level& level) {
     WalkOutcome out = walkInto(*engine, target, level);
     if (out.reached) return "";
     const std::map<std::string, Vec3> at = startPlaces();
-    Bot bot{*engine, level, {}, engine->sceneName()};
+    Bot bot{*engine, level, {}, [this](TemplateSlot slot) {
+              auto it = emptied_.find(slot);
+              if (director_ && it != emptied_.end()) const_cast<TemplateRef&>(director_->slotTemplate(slot)) = it->second;
+            }};
     for (const Puzzle& p : kPuzzles) {
       if (p.area != area()) continue;
       // Opened when its blocker has moved; a puzzle of many parts (the trees) once the way is free.
@@ -254,11 +269,6 @@ struct WalkBot : GameTest, ::testing::WithParamInterface<int> {
     }
     out = walkInto(*engine, target, level);
     if (out.reached) return "";
-    for (const NotYetPlayable& n : kNotYetPlayable)
-      if (n.area == area() && standsAt(blockerObject(*engine, n.blocker), at, n.blocker.name)) {
-        skipped = n.needs;
-        return "";
-      }
     std::string why = out.detail;
     for (const std::string& note : bot.notes) why += "\n      " + note;
     return why;
@@ -295,12 +305,9 @@ TEST_P(WalkBot, EveryExitIsReachedOnFootFromEveryArrival) {
         const std::string name = trigger.name();
         std::optional<Cell> cell;
         if (!row->anyCell) cell = row->cell;
-        std::string skipped;
-        const std::string why = reach({trigger, row->next, row->entryCode, cell}, level, skipped);
+        const std::string why = reach({trigger, row->next, row->entryCode, cell}, level);
         const std::string what = names::fieldScene(area()) + " arrival " + std::to_string(code) + ", " + exit + " (\"" + name + "\")";
         if (!why.empty()) failures.push_back(what + ": " + why);
-        // Said, not failed: the way waits on a fight or talk that is not there to play yet.
-        if (!skipped.empty()) std::cout << "WalkBot: skipped " << what << ": needs " << skipped << "\n";
       }
     }
   }

@@ -1,4 +1,4 @@
-#include "playthrough/fighter.h"
+#include "scenes/fighter.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The player bot's fighter, with the direction buttons and the sword only: it lines up with the
+// The bots' fighter (the playthrough's and the walking bot's), with the direction buttons and the sword only: it lines up with the
 // foe on one axis, faces it, swings when it is within reach, and steps back after each swing so
 // as not to stand in the foe's way while the sword recovers.
 #include <optional>
