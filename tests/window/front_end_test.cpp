@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/window/keys_page.h"
 #include "app/window/overlays.h"
 #include "app/window/sdl_window.h"
 #include "app/window/widget_layout.h"
@@ -154,6 +155,57 @@ TEST_F(FrontEndTest, KeysStartWalkSwingPauseAndQuit) {
   tap(SDLK_UP);
   tap(SDLK_RETURN);
   EXPECT_TRUE(fe->quitRequested());
+}
+
+bool drew(FrontEnd& fe, const std::string& text) {
+  fe.render(kW, kH);
+  const auto& texts = fe.textsDrawn();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The keys page, reached as the player does: the sword moved to A swings there and no longer
+// on Z; Esc leaves a key as it was; Defaults (a click) brings Z back, and the file follows.
+TEST_F(FrontEndTest, TheSwordMovesToAnotherKeyInThePauseMenu) {
+  start();
+  frames(2);
+  tap(SDLK_RETURN);
+  frames(10);
+  ASSERT_EQ(fe->engine().sceneName(), "MainField1");
+
+  tap(SDLK_ESCAPE);
+  for (int i = 0; i < 3; ++i) tap(SDLK_DOWN);  // resume, language, volume, keys
+  tap(SDLK_RETURN);
+  ASSERT_TRUE(drew(*fe, "Sword: Z"));
+  for (int i = 0; i < 5; ++i) tap(SDLK_DOWN);  // walk x4, sword, magic
+  tap(SDLK_RETURN);
+  EXPECT_TRUE(drew(*fe, "Press the new key (Esc cancels)"));
+  tap(SDLK_ESCAPE);
+  EXPECT_TRUE(drew(*fe, "Nothing changed"));
+  EXPECT_TRUE(drew(*fe, "Magic: X"));
+  tap(SDLK_UP);
+  tap(SDLK_RETURN);
+  tap(SDLK_a);
+  EXPECT_TRUE(drew(*fe, "Sword: A"));
+  EXPECT_NE(settingsText().find("\"sword\": \"A\""), std::string::npos) << settingsText();
+  tap(SDLK_ESCAPE);  // back to the menu
+  tap(SDLK_ESCAPE);  // and to the game
+  frames(2);
+  ASSERT_FALSE(fe->paused());
+
+  tap(SDLK_z);
+  frames(3);
+  EXPECT_TRUE(fe->engine().collectByTag("ShowdTag").empty()) << "Z still swings the sword";
+  tap(SDLK_a);
+  frames(3);
+  EXPECT_FALSE(fe->engine().collectByTag("ShowdTag").empty()) << "A does not swing the sword";
+
+  tap(SDLK_ESCAPE);
+  for (int i = 0; i < 3; ++i) tap(SDLK_DOWN);
+  tap(SDLK_RETURN);
+  const std::vector<MenuItem> items = keysPageItems(PauseView{}, KeyBindings{}, CanvasMap::fit(kW, kH));
+  click(items[boundActions().size()].rect);
+  EXPECT_TRUE(drew(*fe, "Sword: Z"));
+  EXPECT_EQ(settingsText().find("keys"), std::string::npos) << settingsText();
 }
 
 TEST_F(FrontEndTest, ContinueTakesNoClickUntilSomethingIsSaved) {

@@ -145,32 +145,41 @@ TEST_P(WindowScreenshots, MatchTheReference) {
 INSTANTIATE_TEST_SUITE_P(Window, WindowScreenshots, ::testing::Combine(::testing::ValuesIn(kShots), ::testing::Values("en", "ja")),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param); });
 
-// The pause screen over area 1, opened with Esc as the player does.
+// The pause screen over area 1, opened with Esc as the player does, and its keys page.
 TEST(WindowScreenshot, PauseMatchesTheReference) {
   KELSO_SKIP_WITHOUT_DISPLAY();
-  for (Language lang : {Language::English, Language::Japanese}) {
-    const std::string name = std::string("pause-") + (lang == Language::English ? "en" : "ja");
-    const std::string dir = tempDir("shot-" + name);
-    SdlWindow win(1280, 720, true, false);
-    FrontEndArgs args;
-    args.prefsDir = dir;
-    args.engine.language = lang;
-    args.engine.date = LocalDate{4, 1};
-    args.scene = "MainField1";
-    args.sound = false;
-    FrontEnd fe(std::move(args));
-    for (int i = 0; i < 150; ++i) fe.advance(1.0f / 60);
-    SDL_Event esc{};
-    esc.type = SDL_KEYDOWN;
-    esc.key.keysym.sym = SDLK_ESCAPE;
-    fe.handle(esc, 1280, 720);
-    ASSERT_TRUE(fe.paused());
-    GlTarget target(1280, 720);
-    target.bind();
-    fe.render(1280, 720);
-    writePng(dir + "/" + name + ".png", readPixels(1280, 720));
-    compareWithReference(name, dir + "/" + name + ".png");
-  }
+  for (const bool keysPage : {false, true})
+    for (Language lang : {Language::English, Language::Japanese}) {
+      const std::string name = std::string(keysPage ? "keys-" : "pause-") + (lang == Language::English ? "en" : "ja");
+      const std::string dir = tempDir("shot-" + name);
+      SdlWindow win(1280, 720, true, false);
+      FrontEndArgs args;
+      args.prefsDir = dir;
+      args.engine.language = lang;
+      args.engine.date = LocalDate{4, 1};
+      args.scene = "MainField1";
+      args.sound = false;
+      FrontEnd fe(std::move(args));
+      for (int i = 0; i < 150; ++i) fe.advance(1.0f / 60);
+      SDL_Event esc{};
+      esc.type = SDL_KEYDOWN;
+      esc.key.keysym.sym = SDLK_ESCAPE;
+      fe.handle(esc, 1280, 720);
+      ASSERT_TRUE(fe.paused());
+      if (keysPage) {
+        SDL_Event k{};
+        k.type = SDL_KEYDOWN;
+        for (SDL_Keycode code : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+          k.key.keysym.sym = code;
+          fe.handle(k, 1280, 720);
+        }
+      }
+      GlTarget target(1280, 720);
+      target.bind();
+      fe.render(1280, 720);
+      writePng(dir + "/" + name + ".png", readPixels(1280, 720));
+      compareWithReference(name, dir + "/" + name + ".png");
+    }
 }
 
 TEST(WindowScreenshot, TheComparisonTellsDifferentPicturesApart) {

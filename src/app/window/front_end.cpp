@@ -7,6 +7,8 @@
 
 #include "app/headless/game_files.h"
 #include "app/window/input_map.h"
+#include "app/window/keys_page.h"
+#include "app/window/labels.h"
 #include "engine/prefs/storage_error.h"
 #include "state/names.h"
 
@@ -21,7 +23,8 @@ constexpr char kNewGameHandler[] = "GameStartJ";
 constexpr int64_t kMousePointer = -1;  // touch fingers have their own ids
 constexpr float kVolumeStep = 0.1f;
 // Focus stops of the pause menu (indices into pauseItems()).
-constexpr int kPauseStops[] = {0, 1, 3, 5};
+constexpr int kPauseStops[] = {0, 1, 3, 5, 6};
+constexpr int kKeysColumn = 7;  // actions per column of the keys page
 
 GameObject canvasOf(Engine& engine) {
   return engine.find("Canvas");
@@ -142,9 +145,16 @@ void FrontEnd::handle(const SDL_Event& e, int width, int height) {
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION:
-      for (const auto& [k, down] : pads_.translate(e)) key(k, down, false, width, height);
+    case SDL_CONTROLLERAXISMOTION: {
+      // A pad speaks in the default keys; it does what those actions do under the player's keys.
+      SDL_Keycode last = SDLK_UNKNOWN;
+      for (const auto& [k, down] : pads_.translate(e)) {
+        const SDL_Keycode bound = keys().fromDefaultKey(k);
+        if (bound != last) key(bound, down, false, width, height);
+        last = bound;
+      }
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
         pointerDown(kMousePointer, static_cast<float>(e.button.x), static_cast<float>(e.button.y), width, height);
@@ -168,6 +178,17 @@ void FrontEnd::pointerDown(int64_t pointer, float x, float y, int width, int hei
   const CanvasMap map = CanvasMap::fit(width, height);
   if (game_.ads->showingUnit()) {
     if (!recorder_ && itemAt(adItems(language_, map), x, y)) game_.ads->closeAll();
+    return;
+  }
+  if (paused_ && pause_.keys.open) {
+    const std::vector<MenuItem> items = keysPageItems(pause_, keys(), map);
+    const MenuItem* item = itemAt(items, x, y);
+    if (pause_.keys.capturing) {
+      pause_.keys.capturing = false;
+      pause_.keys.line = label("keys-cancelled", language_);
+    } else if (item) {
+      keysChoose(static_cast<int>(item - items.data()));
+    }
     return;
   }
   if (paused_) {
@@ -205,8 +226,12 @@ void FrontEnd::pointerUp(int64_t pointer, float x, float y, int width, int heigh
 
 void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height) {
   // A held key is let go whatever screen is up by then, so that he does not walk on (or keep
-  // his speed magic) after the pause or the advertisement.
-  if (const KeyAction* a = keyAction(k); a && !down && !repeat) {
+  // his speed magic) after the pause or the advertisement; and as the action it pressed, which
+  // the keys page may have moved to another key meanwhile.
+  const auto heldAction = held_.find(k);
+  const KeyAction* let = heldAction != held_.end() ? heldAction->second : keys().actionOf(k);
+  if (!down && !repeat && heldAction != held_.end()) held_.erase(heldAction);
+  if (const KeyAction* a = let; a && !down && !repeat) {
     if (a->arrow) setKey(*a->arrow, false);
     if (!a->release.empty() && game_.engine->hasHandler(a->release)) call(a->release);
     if (a->arrow || !a->release.empty()) return;
@@ -216,13 +241,14 @@ void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height)
     return;
   }
   if (paused_) {
-    if (down) pauseKey(k);
+    if (down) pauseKey(k, repeat);
     return;
   }
-  if (k == SDLK_ESCAPE) {
+  if (const KeyAction* p = keys().actionOf(k); p && p->pause) {
     if (down && !repeat) {
       paused_ = true;
       pause_.focus = 0;
+      pause_.keys.open = false;
     }
     return;
   }
@@ -235,22 +261,30 @@ void FrontEnd::key(SDL_Keycode k, bool down, bool repeat, int width, int height)
     if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !repeat) press(buttons[static_cast<size_t>(std::min(titleFocus_, n - 1))]);
     return;
   }
-  const KeyAction* a = keyAction(k);
+  const KeyAction* a = keys().actionOf(k);
   if (!a) return;
   Engine& e = *game_.engine;
   if (a->arrow) {
     if (!repeat) setKey(*a->arrow, down);
+    if (down) held_[k] = a;
     return;
   }
   if (repeat) return;
-  if (down && !a->press.empty() && e.hasHandler(a->press)) call(a->press);
+  if (down && !a->press.empty() && e.hasHandler(a->press)) {
+    call(a->press);
+    if (!a->release.empty()) held_[k] = a;
+  }
   if (down && a->actionButton >= 0) {
     std::vector<GameObject> shown = actionButtonsInView(e, width, height);
     if (static_cast<size_t>(a->actionButton) < shown.size()) press(shown[static_cast<size_t>(a->actionButton)]);
   }
 }
 
-void FrontEnd::pauseKey(SDL_Keycode k) {
+void FrontEnd::pauseKey(SDL_Keycode k, bool repeat) {
+  if (pause_.keys.open) {
+    keysKey(k, repeat);
+    return;
+  }
   const int stops = static_cast<int>(std::size(kPauseStops));
   int at = static_cast<int>(std::find(std::begin(kPauseStops), std::end(kPauseStops), pause_.focus) - std::begin(kPauseStops));
   if (at >= stops) at = 0;
@@ -270,11 +304,13 @@ void FrontEnd::pauseKey(SDL_Keycode k) {
       break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: {
-      static const char* ids[] = {"resume", "language", "", "volume", "", "quit"};
-      pauseChoose(ids[pause_.focus], 1);
+      static const char* ids[] = {"resume", "language", "", "volume", "", "keys", "quit"};
+      if (!repeat) pauseChoose(ids[pause_.focus], 1);
       break;
     }
     default:
+      // A pause key moved off Esc closes the menu as it opened it.
+      if (const KeyAction* a = keys().actionOf(k); a && a->pause && !repeat) paused_ = false;
       break;
   }
 }
@@ -285,6 +321,8 @@ void FrontEnd::pauseChoose(const std::string& id, int step) {
     paused_ = false;
   } else if (id == "quit") {
     quit_ = true;
+  } else if (id == "keys") {
+    pause_.keys = PauseView::KeysPage{true, 0, false, ""};
   } else if (id == "language") {
     language_ = language_ == Language::Japanese ? Language::English : Language::Japanese;
     game_.engine->setLanguage(language_);
@@ -309,6 +347,74 @@ void FrontEnd::pauseChoose(const std::string& id, int step) {
     args_.settings.settings.volume = pause_.volume;
     saveSettings();
   }
+}
+
+void FrontEnd::keysKey(SDL_Keycode k, bool repeat) {
+  PauseView::KeysPage& page = pause_.keys;
+  const int actions = static_cast<int>(boundActions().size()), n = actions + 2;
+  if (page.capturing) {
+    if (repeat) return;  // the Enter that chose the action, still held
+    page.capturing = false;
+    if (k == SDLK_ESCAPE)
+      page.line = label("keys-cancelled", language_);
+    else
+      rebind(static_cast<size_t>(page.focus), k);
+    return;
+  }
+  switch (k) {
+    case SDLK_ESCAPE:
+      page.open = false;
+      break;
+    case SDLK_UP:
+      page.focus = (page.focus + n - 1) % n;
+      break;
+    case SDLK_DOWN:
+      page.focus = (page.focus + 1) % n;
+      break;
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+      // Across to the other column, or between Defaults and Back.
+      page.focus = page.focus < actions ? (page.focus + kKeysColumn) % actions : (page.focus == actions ? actions + 1 : actions);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (!repeat) keysChoose(page.focus);
+      break;
+    default:
+      break;
+  }
+}
+
+void FrontEnd::keysChoose(int item) {
+  PauseView::KeysPage& page = pause_.keys;
+  const int actions = static_cast<int>(boundActions().size());
+  page.focus = item;
+  if (item < actions) {
+    page.capturing = true;
+  } else if (item == actions) {
+    args_.settings.settings.keys.reset();
+    page.line = label("keys-restored", language_);
+    saveSettings();
+  } else {
+    page.open = false;
+  }
+}
+
+void FrontEnd::rebind(size_t action, SDL_Keycode k) {
+  const std::string name = keyName(k);
+  if (name.empty()) {
+    pause_.keys.line = label("keys-refused", language_);
+    return;
+  }
+  const SDL_Keycode old = keys().keyOf(action);
+  const int other = args_.settings.settings.keys.bind(action, k);
+  const auto& actions = boundActions();
+  std::string line = label(std::string("key-") + actions[action].id, language_) + ": " + name;
+  if (other >= 0)
+    line += " / " + label(std::string("key-") + actions[static_cast<size_t>(other)].id, language_) + ": " + keyName(old) + " " +
+            label("keys-swapped", language_);
+  pause_.keys.line = line;
+  saveSettings();
 }
 
 void FrontEnd::saveSettings() {
@@ -344,12 +450,15 @@ void FrontEnd::render(int width, int height) {
     for (size_t i = 0; i < shown.size(); ++i)
       for (const ButtonItem& b : f.buttons)
         if (b.object == shown[i])
-          ui_.text(TextItem{std::to_string(i + 1), Color{1, 1, 0.6f, 1}, 22 * map.scale, b.rect.x + 8 * map.scale, b.rect.y + 4 * map.scale,
-                            0, false});
+          ui_.text(TextItem{keyName(keys().keyOfActionButton(static_cast<int>(i))), Color{1, 1, 0.6f, 1}, 22 * map.scale,
+                            b.rect.x + 8 * map.scale, b.rect.y + 4 * map.scale, 0, false});
   }
   feedback_.drawOverlay(ui_, map, width, height, language_);
   if (auto unit = game_.ads->showingUnit()) drawAdCard(ui_, language_, *unit, map, width, height);
-  if (paused_) drawPause(ui_, pause_, map, width, height);
+  if (paused_ && pause_.keys.open)
+    drawKeysPage(ui_, pause_, keys(), map, width, height);
+  else if (paused_)
+    drawPause(ui_, pause_, map, width, height);
   storageNotice_.draw(ui_, language_, map);
   ui_.end();
 }

@@ -64,7 +64,12 @@ class FrontEnd {
   void pointerDown(int64_t pointer, float x, float y, int width, int height);
   void pointerUp(int64_t pointer, float x, float y, int width, int height);
   void key(SDL_Keycode k, bool down, bool repeat, int width, int height);
-  void pauseKey(SDL_Keycode k);
+  void pauseKey(SDL_Keycode k, bool repeat);
+  void keysKey(SDL_Keycode k, bool repeat);
+  void keysChoose(int item);
+  // Gives `action` the key k (swapping with an action that had it), says so and saves.
+  void rebind(size_t action, SDL_Keycode k);
+  const KeyBindings& keys() const { return args_.settings.settings.keys; }
   void pauseChoose(const std::string& id, int step);
   void press(GameObject button);
   // The engine's inputs, recorded when recording.
@@ -99,6 +104,8 @@ class FrontEnd {
   bool quit_ = false;
   PauseView pause_;
   int titleFocus_ = 0;  // among menuButtons()
+  // Keys down that hold an action (an arrow, the magic), and which.
+  std::map<SDL_Keycode, const KeyAction*> held_;
   // Per pointer that is down: the button under it at button-down, and the release it owes
   // at button-up.
   struct Pointer {

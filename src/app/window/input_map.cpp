@@ -11,25 +11,6 @@ namespace kelso::window {
 
 namespace {
 
-const std::map<SDL_Keycode, KeyAction>& keys() {
-  static const std::map<SDL_Keycode, KeyAction> table = {
-      {SDLK_LEFT, {Key::Left, "", "", -1}},
-      {SDLK_RIGHT, {Key::Right, "", "", -1}},
-      {SDLK_UP, {Key::Up, "", "", -1}},
-      {SDLK_DOWN, {Key::Down, "", "", -1}},
-      {SDLK_z, {{}, "ShowdOn", "", -1}},
-      {SDLK_x, {{}, "MagicOn", "MagicOff", -1}},
-      {SDLK_c, {{}, "BTsel", "", -1}},
-      {SDLK_1, {{}, "", "", 0}},
-      {SDLK_2, {{}, "", "", 1}},
-      {SDLK_3, {{}, "", "", 2}},
-      {SDLK_4, {{}, "", "", 3}},
-      {SDLK_5, {{}, "", "", 4}},
-      {SDLK_6, {{}, "", "", 5}},
-  };
-  return table;
-}
-
 const std::map<std::string, std::string>& holds() {
   static const std::map<std::string, std::string> table = {
       {"Lon", "Loff"}, {"Ron", "Roff"}, {"Uon", "Uoff"}, {"Don", "Doff"}, {"MagicOn", "MagicOff"}, {"Losita", "Lhanasita"},
@@ -38,11 +19,6 @@ const std::map<std::string, std::string>& holds() {
 }
 
 }  // namespace
-
-const KeyAction* keyAction(SDL_Keycode key) {
-  auto it = keys().find(key);
-  return it == keys().end() ? nullptr : &it->second;
-}
 
 std::string releaseHandlerOf(const std::string& press) {
   auto it = holds().find(press);

@@ -1,11 +1,9 @@
 #pragma once
-// What keys and buttons do: the keyboard's game keys, and which button handlers are held
-// (press on button-down, their partner on button-up) rather than clicked.
+// What keys and buttons do: what a game key does (key_bindings.h says which key), and which
+// button handlers are held (press on button-down, their partner on button-up) rather than clicked.
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/object.h"
 #include "platform/services.h"
@@ -21,10 +19,8 @@ struct KeyAction {
   std::string press;         // handler on key-down
   std::string release;       // handler on key-up, if any
   int actionButton = -1;     // 0 to 5: the n-th action button in view
+  bool pause = false;        // opens the pause menu
 };
-
-// Null for keys the game does not use.
-const KeyAction* keyAction(SDL_Keycode key);
 
 // The release handler that belongs to a press handler ("Lon" -> "Loff"), or empty when the
 // handler is a plain click.

@@ -6,47 +6,43 @@
 
 namespace kelso::window {
 
-namespace {
-
-// A canvas rectangle (centre x, y up) in screen pixels.
 Rect canvasRect(const CanvasMap& m, float cx, float cy, float w, float h) {
   return Rect{m.toScreenX(cx - w / 2), m.toScreenY(cy + h / 2), w * m.scale, h * m.scale};
 }
 
-void button(UiRenderer& ui, const MenuItem& item, const CanvasMap& m, const Color& color) {
+void drawMenuButton(UiRenderer& ui, const MenuItem& item, const CanvasMap& m, const Color& color) {
   ui.panel(PanelItem{item.rect, color, PanelShape::Round, "", false});
   ui.text(TextItem{item.label, Color::white(), 28 * m.scale, item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2, 0, true});
 }
-
-}  // namespace
 
 std::vector<MenuItem> pauseItems(const PauseView& v, const CanvasMap& m) {
   const Language l = v.language;
   std::string lang = label("language", l) + label("language-name", v.chosen);
   std::string vol = label("volume", l) + std::to_string(static_cast<int>(std::lround(v.volume * 100))) + "%";
   return {
-      {"resume", label("resume", l), canvasRect(m, 0, 140, 420, 64)},
-      {"language", lang, canvasRect(m, 0, 60, 420, 64)},
-      {"volume-down", label("volume-down", l), canvasRect(m, -250, -20, 64, 64)},
-      {"volume", vol, canvasRect(m, 0, -20, 420, 64)},
-      {"volume-up", label("volume-up", l), canvasRect(m, 250, -20, 64, 64)},
-      {"quit", label("quit", l), canvasRect(m, 0, -100, 420, 64)},
+      {"resume", label("resume", l), canvasRect(m, 0, 170, 420, 64)},
+      {"language", lang, canvasRect(m, 0, 90, 420, 64)},
+      {"volume-down", label("volume-down", l), canvasRect(m, -250, 10, 64, 64)},
+      {"volume", vol, canvasRect(m, 0, 10, 420, 64)},
+      {"volume-up", label("volume-up", l), canvasRect(m, 250, 10, 64, 64)},
+      {"keys", label("keys", l), canvasRect(m, 0, -70, 420, 64)},
+      {"quit", label("quit", l), canvasRect(m, 0, -150, 420, 64)},
   };
 }
 
 void drawPause(UiRenderer& ui, const PauseView& v, const CanvasMap& m, int w, int h) {
   ui.fill(Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, Color{0, 0, 0, 0.55f});
-  ui.text(TextItem{label("paused", v.language), Color::white(), 48 * m.scale, m.toScreenX(0), m.toScreenY(240), 0, true});
+  ui.text(TextItem{label("paused", v.language), Color::white(), 48 * m.scale, m.toScreenX(0), m.toScreenY(260), 0, true});
   auto items = pauseItems(v, m);
   for (size_t i = 0; i < items.size(); ++i) {
-    button(ui, items[i], m, Color{0.2f, 0.3f, 0.55f, 0.95f});
+    drawMenuButton(ui, items[i], m, Color{0.2f, 0.3f, 0.55f, 0.95f});
     if (static_cast<int>(i) == v.focus) drawFocus(ui, items[i].rect, m.scale);
   }
   if (v.languagePending)
     ui.text(
-        TextItem{label("language-pending", v.language), Color{1, 0.9f, 0.5f, 1}, 22 * m.scale, m.toScreenX(0), m.toScreenY(-170), 0, true});
+        TextItem{label("language-pending", v.language), Color{1, 0.9f, 0.5f, 1}, 22 * m.scale, m.toScreenX(0), m.toScreenY(-210), 0, true});
   ui.text(
-      TextItem{label("pause-help", v.language), Color{0.85f, 0.85f, 0.85f, 1}, 20 * m.scale, m.toScreenX(0), m.toScreenY(-230), 0, true});
+      TextItem{label("pause-help", v.language), Color{0.85f, 0.85f, 0.85f, 1}, 20 * m.scale, m.toScreenX(0), m.toScreenY(-260), 0, true});
 }
 
 std::vector<MenuItem> adItems(Language lang, const CanvasMap& m) {
@@ -59,7 +55,7 @@ void drawAdCard(UiRenderer& ui, Language lang, const std::string& unit, const Ca
   ui.text(TextItem{label("ad", lang), Color{0.1f, 0.1f, 0.1f, 1}, 56 * m.scale, m.toScreenX(0), m.toScreenY(150), 0, true});
   ui.text(TextItem{label("ad-simulated", lang), Color{0.3f, 0.3f, 0.3f, 1}, 26 * m.scale, m.toScreenX(0), m.toScreenY(70), 0, true});
   ui.text(TextItem{unit, Color{0.4f, 0.4f, 0.4f, 1}, 20 * m.scale, m.toScreenX(0), m.toScreenY(20), 0, true});
-  for (const MenuItem& item : adItems(lang, m)) button(ui, item, m, Color{0.7f, 0.2f, 0.2f, 1});
+  for (const MenuItem& item : adItems(lang, m)) drawMenuButton(ui, item, m, Color{0.7f, 0.2f, 0.2f, 1});
 }
 
 void drawTitle(UiRenderer& ui, Language lang, const CanvasMap& m) {

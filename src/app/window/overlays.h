@@ -11,7 +11,7 @@
 namespace kelso::window {
 
 struct MenuItem {
-  std::string id;  // "resume", "language", "volume-down", "volume-up", "quit", "close-ad"
+  std::string id;  // "resume", "language", "volume-down", "volume-up", "keys", "quit", "close-ad"
   std::string label;
   Rect rect;  // screen pixels
 };
@@ -22,6 +22,13 @@ struct PauseView {
   bool languagePending = false;           // switched during play: older texts stay until rewritten
   float volume = 0.8f;
   int focus = 0;
+  // The keys page, over the menu while open.
+  struct KeysPage {
+    bool open = false;
+    int focus = 0;           // into keysPageItems()
+    bool capturing = false;  // the focused action waits for its new key
+    std::string line;        // what the last change did
+  } keys;
 };
 
 std::vector<MenuItem> pauseItems(const PauseView& v, const CanvasMap& map);
@@ -33,6 +40,10 @@ void drawAdCard(UiRenderer& ui, Language lang, const std::string& unit, const Ca
 void drawTitle(UiRenderer& ui, Language lang, const CanvasMap& map);
 // A mark at the screen's edge pointing the way to an enemy off the screen.
 void drawEdgeMarker(UiRenderer& ui, const EdgeMarker& m, float scale);
+
+// A canvas rectangle (centre x, y up) in screen pixels.
+Rect canvasRect(const CanvasMap& m, float cx, float cy, float w, float h);
+void drawMenuButton(UiRenderer& ui, const MenuItem& item, const CanvasMap& m, const Color& color);
 
 // A rim around the item that the keyboard would press.
 void drawFocus(UiRenderer& ui, const Rect& r, float scale);

@@ -11,7 +11,8 @@
 
 namespace kelso::window {
 
-Settings parseSettings(const std::string& bytes) {
+Settings parseSettings(const std::string& bytes, std::vector<std::string>* warnings) {
+  std::vector<std::string> ignored;
   nlohmann::json j = parseJsonText(bytes);
   if (!j.is_object()) throw std::runtime_error("expected an object");
   Settings s;
@@ -23,6 +24,8 @@ Settings parseSettings(const std::string& bytes) {
       if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > 1)
         throw std::runtime_error("\"volume\": expected a number from 0 to 1");
       s.volume = it->get<float>();
+    } else if (it.key() == "keys") {
+      s.keys = parseKeyBindings(*it, warnings ? *warnings : ignored);
     } else {
       throw std::runtime_error("unknown entry \"" + it.key() + "\"");
     }
@@ -38,7 +41,9 @@ SettingsFile loadSettings(const std::filesystem::path& dir) {
   std::string problem = read.error;
   if (read.status == FileRead::Status::Ok) {
     try {
-      out.settings = parseSettings(read.bytes);
+      std::vector<std::string> keyWarnings;
+      out.settings = parseSettings(read.bytes, &keyWarnings);
+      for (const std::string& w : keyWarnings) out.warnings.push_back(out.file.string() + ": " + w);
       return out;
     } catch (const std::exception& e) {
       problem = e.what();
@@ -58,6 +63,7 @@ void saveSettings(const SettingsFile& s) {
   nlohmann::ordered_json j;
   if (s.settings.language) j["language"] = *s.settings.language == Language::Japanese ? "ja" : "en";
   j["volume"] = std::clamp(s.settings.volume, 0.0f, 1.0f);
+  if (nlohmann::ordered_json keys = keyBindingsJson(s.settings.keys); !keys.empty()) j["keys"] = keys;
   replaceFileDurably(s.file, j.dump(2) + "\n");
 }
 
