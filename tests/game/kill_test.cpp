@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,9 +47,11 @@ TEST_F(KillDuringSave, TheStoreReadsBackWholeAfterEveryKill) {
   enter("MainField1");
   MyMove& move = swordsman();
 
-  // Kills land between 0 and 3 ms into the child's run, which covers several whole saves.
+  // Kills land between 0 and 3 ms into the child's run, which covers several whole saves on a
+  // quiet machine. Until a first save has come through, the window doubles (up to a quarter
+  // second), so that a loaded or sanitized run, whose children start slowly, still kills saves.
   std::mt19937 draw(20260401);
-  std::uniform_int_distribution<int> delayMicros(0, 3000);
+  int maxDelayMicros = 3000;
   const int kills = killsWanted();
   int lastMoney = -1, midWrite = 0;
   for (int k = 0; k < kills; ++k) {
@@ -62,7 +65,7 @@ TEST_F(KillDuringSave, TheStoreReadsBackWholeAfterEveryKill) {
       }
       _exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(draw)));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelayMicros)(draw)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -70,10 +73,14 @@ TEST_F(KillDuringSave, TheStoreReadsBackWholeAfterEveryKill) {
 
     FilePrefStore store(dir);
     ASSERT_TRUE(store.warnings().empty()) << "after kill " << k << ": " << store.warnings()[0];
-    if (!store.hasKey(names::kSaveKey)) continue;  // killed before its first save
+    if (!store.hasKey(names::kSaveKey)) {  // killed before its first save
+      maxDelayMicros = std::min(maxDelayMicros * 2, 250000);
+      continue;
+    }
     const SavedRecordParse saved = parseSavedRecord(store.getString(names::kSaveKey, ""));
     ASSERT_TRUE(saved.record) << "after kill " << k << ": " << saved.fault;
     ASSERT_GE(saved.record->money, lastMoney) << "after kill " << k << ": an older save came back";
+    if (saved.record->money <= 0) maxDelayMicros = std::min(maxDelayMicros * 2, 250000);
     lastMoney = saved.record->money;
     if (fs::exists(dir / "prefs.json.bak")) {
       std::string problem;
