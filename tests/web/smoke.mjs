@@ -29,10 +29,10 @@ const at = {
   continue: [640, 490],
   right: [180, 590],
   up: [120, 530],
-  resume: [640, 220],
-  language: [640, 300],
-  volumeUp: [890, 380],
-  quit: [640, 460],
+  resume: [640, 190],
+  language: [640, 270],
+  volumeUp: [890, 350],
+  quit: [640, 510],
 };
 const seeded = ["--seed", "5", "--date", "04-01"];
 
