@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_classes.h"
 #include "bosses/boss_common.h"
 #include "enemies/enemy_fixture.h"
 #include "engine/engine.h"
+#include "headless_game.h"
 #include "player/my_move.h"
 #include "state/names.h"
 
@@ -40,12 +40,7 @@ struct BossUnitTest : ::testing::Test {
     MyMove::Aria = area;
     MyMove::KenLV = swordLevel;
     engine.reset();
-    EngineConfig cfg;
-    cfg.dataDir = KELSO_DATA_DIR;
-    cfg.seed = seed;
-    cfg.logSink = [this](const std::string& line) { log.push_back(line); };
-    engine = std::make_unique<Engine>(std::move(cfg));
-    registerGameClasses(engine->classes());
+    engine = headlessGame(log, std::make_unique<MemoryPrefStore>(), nullptr, seed);
     for (const char* f : {"templates/coins.json", "templates/enemies.json", "templates/bosses.json"})
       engine->addTemplates(readDataFile(f), f);
     using nlohmann::json;

@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/game_classes.h"
 #include "enemies/enemy_common.h"
-#include "enemies/register_enemies.h"
 #include "engine/engine.h"
+#include "headless_game.h"
 #include "player/my_move.h"
 #include "state/names.h"
-#include "world/register_world.h"
 
 namespace kelso::testing {
 
@@ -40,14 +38,7 @@ struct EnemyTest : ::testing::Test {
 
   void makeEngine(uint64_t seed) {
     engine.reset();
-    EngineConfig cfg;
-    cfg.dataDir = KELSO_DATA_DIR;
-    cfg.seed = seed;
-    cfg.logSink = [this](const std::string& line) { log.push_back(line); };
-    engine = std::make_unique<Engine>(std::move(cfg));
-    registerGameClasses(engine->classes());
-    registerWorldClasses(engine->classes());
-    registerEnemyClasses(engine->classes());
+    engine = headlessGame(log, std::make_unique<MemoryPrefStore>(), nullptr, seed);
     for (const char* f : {"templates/coins.json", "templates/enemies.json"}) engine->addTemplates(readDataFile(f), f);
     using nlohmann::json;
     json objects = json::array();

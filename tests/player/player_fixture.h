@@ -64,21 +64,7 @@ struct PlayerTest : ::testing::Test {
     MyMove::resetProgress();
     engine = headlessGame(log);
     engine->classes().add<ContactProbe>("ContactProbe");
-    // TEMP until game_classes wires them
-    registerPlayerClasses(engine->classes());
-    registerWorldClasses(engine->classes());
-    {
-      auto b = engine->classes().add<MyMove>("MyMove");
-      registerMovementHandlers(b);
-    }
     engine->loadTemplates();
-    if (!engine->hasTemplate("SwdObject")) {
-      std::ifstream f(std::string(KELSO_DATA_DIR) + "/templates/player_effects.json.pending");
-      std::stringstream ss;
-      ss << f.rdbuf();
-      engine->addTemplates(ss.str(), "player_effects.json.pending");
-      engine->checkTemplates();
-    }
   }
 
   // Loads the scene and runs its start-ups, without a physics step.
