@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "bosses/boss_common.h"
 #include "player/my_move.h"
 #include "scenes/bot_input.h"
 #include "scenes/fighter.h"
@@ -25,12 +27,26 @@ constexpr float kSaveWalkSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
+// He heals (the cure magic, else an ointment) when this many more touches of the area's enemies
+// would leave him dead.
+constexpr int kHealHitsLeft = 4;
+constexpr int kCureReady = 2;
+// How often he goes out of a room and in again for foes that fled it.
+constexpr int kReentries = 3;
+// How long he waits after a fight for the foes' shots to vanish.
+constexpr float kShotsGoneSeconds = 6;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
 MyMove* swordsman(Engine& engine) {
   GameObject him = engine.find(names::kSwordsman);
   return him ? him.behaviour<MyMove>() : nullptr;
+}
+
+std::string text(const Vec3& p) {
+  char out[64];
+  std::snprintf(out, sizeof out, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+  return out;
 }
 
 std::string panelText(Engine& engine) {
@@ -40,7 +56,8 @@ std::string panelText(Engine& engine) {
 
 }  // namespace
 
-PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engine), script_(script) {
+PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script)
+    : engine_(engine), script_(script), trace_(std::getenv("KELSO_ROUTE_TRACE") != nullptr) {
   botInput().frameSeconds = 1.0f / 60;
   botInput().pressed = [this](const std::string& handler) { script_.call(engine_.frameCount(), handler); };
   botInput().framed = [this] {
@@ -48,7 +65,38 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engin
     const bool alive = MyMove::hp > 0;
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
+    if (trace_) traceHit();
+    healIfLow();
   };
+}
+
+void PlayerBot::healIfLow() {
+  MyMove* m = swordsman(engine_);
+  if (!m || MyMove::hp <= 0) return;
+  const int perHit = std::max(1, m->Estr - MyMove::Item[6]);
+  if (MyMove::hp > static_cast<float>(perHit * kHealHitsLeft)) return;
+  // The cure magic first: a save point gives it back; the ointment has to be bought again.
+  if (MyMove::Item[3] == kCureReady)
+    cast(*m, Use::Cure);
+  else if (MyMove::Item[0] != 0)
+    cast(*m, Use::Ointment);
+}
+
+void PlayerBot::traceHit() {
+  float bossHp = 0;
+  for (GameObject o : engine_.collectByTag(tags::kEnemyTag))
+    if (BossBase* b = o.behaviour<BossBase>()) bossHp = b->hitPoints();
+  if (MyMove::hp == tracedHp_ && bossHp == tracedBossHp_) return;
+  tracedBossHp_ = bossHp;
+  GameObject me = engine_.find(names::kSwordsman);
+  const Vec3 p = me ? me.position() : Vec3{};
+  const Cell c = cellOf(p);
+  std::string by;
+  for (GameObject o : engine_.collectByTag(tags::kEnemyTag))
+    if (me && (by.empty() || distance(o.position(), p) < 3)) by = o.name();
+  std::fprintf(stderr, "%8.2fs area %d cell (%d,%d,%d) hp %.0f -> %.0f near %s, boss hp %.0f\n", engine_.time(), MyMove::Aria, c.x, c.y,
+               c.z, static_cast<double>(tracedHp_), static_cast<double>(MyMove::hp), by.c_str(), static_cast<double>(bossHp));
+  tracedHp_ = MyMove::hp;
 }
 
 PlayerBot::~PlayerBot() {
@@ -93,6 +141,9 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     if (!foe) return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
     if (!fight(engine_, foe, kFightSeconds))
       return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
+    walk.reached = true;
+  } else if (s.action == "clear") {
+    if (!clearRoom(level, s)) return false;
     walk.reached = true;
   } else if (s.action == "break" || s.action == "bomb" || s.action == "burn") {
     const Use use = s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire;
@@ -140,6 +191,37 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   waitSeconds(kSettleSeconds);
   if (!s.says.empty() && panelText(engine_) != s.says)
     return fail(s.action + ": the panel says \"" + panelText(engine_) + "\", the route expects \"" + s.says + "\"");
+  return true;
+}
+
+bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
+  GameObject shut = s.opens.empty() ? GameObject{} : engine_.find(s.opens);
+  if (!s.opens.empty() && !shut) return fail("clear: no \"" + s.opens + "\" in the scene");
+  Vec3 shutAt;
+  auto opened = [&] { return shut && distance(shut.position(), shutAt) > kMoved; };
+  const Cell room = cellOf(*s.at);
+  // Where he comes in from: a foe that fled the room is fought anew by going out and in again,
+  // which brings the room's foes back.
+  const Vec3 outside = engine_.find(names::kSwordsman).position();
+  for (int entry = 0;; ++entry) {
+    WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
+    if (!walk.reached) return fail("clear: " + walk.detail);
+    // What the room holds shut is where it stands once he is in, with its foes.
+    if (entry == 0 && shut) shutAt = shut.position();
+    if (!fightAll(engine_, kFightSeconds, opened, room)) {
+      std::string left;
+      for (GameObject o : foesStanding(engine_, room)) left += " " + o.name() + " at " + text(o.position());
+      return fail("clear: after " + std::to_string(kFightSeconds) + " s, from " + text(engine_.find(names::kSwordsman).position()) +
+                  " these still stand:" + left);
+    }
+    if (opened() || foesStanding(engine_).empty()) break;
+    if (entry == kReentries) return fail("clear: foes left the room " + std::to_string(kReentries + 1) + " times");
+    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, outside}, level);
+    if (!walk.reached) return fail("clear: out of the room again: " + walk.detail);
+  }
+  if (shut && !opened()) return fail("clear: every foe beaten, \"" + s.opens + "\" stays where it was");
+  // Their shots too: a room left while one flies is not cleared.
+  for (float t = 0; t < kShotsGoneSeconds && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
   return true;
 }
 

@@ -47,9 +47,15 @@ class PlayerBot {
 
  private:
   bool step(const Level& level, const RouteStep& s);
+  // Every foe of the room at the step's place, until none is left or what it opens has moved.
+  bool clearRoom(const Level& level, const RouteStep& s);
   void pressOnce(const std::string& handler);
   void waitSeconds(float seconds);
   bool fail(const std::string& why);
+  // KELSO_ROUTE_TRACE: every change of his hit points on stderr, with where and what was near.
+  void traceHit();
+  // Between frames: a heal when his hit points run low, as a player casts one.
+  void healIfLow();
 
   Engine& engine_;
   headless::Recorder& script_;
@@ -57,6 +63,8 @@ class PlayerBot {
   std::vector<LegReport> report_;
   int deaths_ = 0;
   bool alive_ = true;
+  bool trace_ = false;
+  float tracedHp_ = 0, tracedBossHp_ = 0;
 };
 
 }  // namespace kelso::testing

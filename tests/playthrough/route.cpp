@@ -10,9 +10,9 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"walk", "talk", "press", "buy", "save", "open", "fight", "break", "bomb", "burn", "door"};
+const std::set<std::string> kActions = {"walk", "talk", "press", "buy", "save", "open", "fight", "clear", "break", "bomb", "burn", "door"};
 // The actions that go to a place rather than to an object.
-const std::set<std::string> kToPlaces = {"walk", "talk", "fight"};
+const std::set<std::string> kToPlaces = {"walk", "talk", "fight", "clear"};
 // The action buttons a press may name.
 const std::set<std::string> kButtons = {"PushB0", "PushB1", "PushB2", "PushB3", "PushB4", "PushB5"};
 

@@ -13,7 +13,7 @@
 namespace kelso::testing {
 
 struct RouteStep {
-  std::string action;         // walk, talk, press, buy, save, open, fight, break, bomb, burn, door
+  std::string action;         // walk, talk, press, buy, save, open, fight, clear, break, bomb, burn, door
   std::string button;         // press: the action button (PushB0 to PushB5)
   std::string object;         // what he walks into or up to
   std::optional<Vec3> at;     // where he walks to (talk)
@@ -22,7 +22,8 @@ struct RouteStep {
   int toArea = 0, entry = 0;  // door: where it leads
   std::optional<Cell> cell;   // door: the cell he takes it in
   bool thenContinue = false;  // save: the run ends here and goes on with Continue
-  std::string opens;          // break, bomb, burn: every object so named, nearest first, until this one moves
+  std::string opens;          // break, bomb, burn: every object so named, nearest first, until this one moves;
+                              // clear: the fight may end once this one has moved
 };
 
 struct RouteLeg {

@@ -19,8 +19,8 @@ namespace {
 constexpr float kStandOff = 2.0f;  // from the object's face to where he stands: every weapon reaches
 constexpr int kMaxSelects = 6;     // presses of the select button that go once round the magic
 
-// The selection codes of the magic button.
-constexpr int kBombSelected = 2, kFireSelected = 3, kCureSelected = 4;
+// The selection code of the magic button for each magic, by Use.
+constexpr int kSelected[] = {0, 2, 3, 4, 1};
 
 // The direction buttons that turn him to a side, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
 struct Turn {
@@ -105,6 +105,7 @@ float reachOf(Use use) {
     case Use::Fire:
       return 8.5f;
     case Use::Cure:
+    case Use::Ointment:
       break;
   }
   return 0;
@@ -139,6 +140,8 @@ const char* useName(Use use) {
       return "fire";
     case Use::Cure:
       return "the cure magic";
+    case Use::Ointment:
+      return "the ointment";
   }
   return "?";
 }
@@ -158,6 +161,13 @@ void wait(Engine& engine, float seconds) {
   for (float t = 0; t < seconds;) t += botFrame(engine);
 }
 
+bool cast(MyMove& m, Use use) {
+  if (use == Use::Sword || !select(m, kSelected[static_cast<int>(use)])) return false;
+  press(m, &MyMove::MagicOn, "MagicOn");
+  press(m, &MyMove::MagicOff, "MagicOff");
+  return true;
+}
+
 void useHere(Engine& engine, Use use) {
   MyMove* m = swordsman(engine);
   if (!m) return;
@@ -167,21 +177,16 @@ void useHere(Engine& engine, Use use) {
       waitWhile(engine, {"SwdObject(Clone)"}, 1);
       break;
     case Use::Bomb:
-      if (!select(*m, kBombSelected)) return;
-      press(*m, &MyMove::MagicOn, "MagicOn");
-      press(*m, &MyMove::MagicOff, "MagicOff");
+      if (!cast(*m, use)) return;
       waitWhile(engine, {names::kBombClone, names::kExplosionMobileClone}, 3);
       break;
     case Use::Fire:
-      if (!select(*m, kFireSelected)) return;
-      press(*m, &MyMove::MagicOn, "MagicOn");
-      press(*m, &MyMove::MagicOff, "MagicOff");
+      if (!cast(*m, use)) return;
       waitWhile(engine, {names::kFireBallClone}, 3);
       break;
     case Use::Cure:
-      if (!select(*m, kCureSelected)) return;
-      press(*m, &MyMove::MagicOn, "MagicOn");
-      press(*m, &MyMove::MagicOff, "MagicOff");
+    case Use::Ointment:
+      cast(*m, use);
       break;
   }
   // A broken object goes some physics steps after the hit.

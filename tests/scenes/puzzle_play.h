@@ -11,7 +11,7 @@
 
 namespace kelso::testing {
 
-enum class Use { Sword, Bomb, Fire, Cure };
+enum class Use { Sword, Bomb, Fire, Cure, Ointment };
 const char* useName(Use use);
 
 // Whether a plan on foot from where he stands reaches `goal`.
@@ -23,6 +23,8 @@ WalkOutcome useOn(Engine& engine, GameObject target, Use use, const Level& level
 WalkOutcome useAt(Engine& engine, const Vec3& at, Use use, const Level& level);
 // `use` where he stands, facing the way he does.
 void useHere(Engine& engine, Use use);
+// Selects the magic `use` and casts it, without waiting; false when he does not hold it.
+bool cast(MyMove& m, Use use);
 // The frames of `seconds` of game time, with no button held.
 void wait(Engine& engine, float seconds);
 
