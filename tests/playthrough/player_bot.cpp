@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "bosses/boss_common.h"
@@ -13,6 +14,7 @@
 #include "scenes/scene_level.h"
 #include "scenes/walk_bot.h"
 #include "state/names.h"
+#include "world/passages.h"
 
 namespace kelso::testing {
 
@@ -41,6 +43,18 @@ constexpr float kFightSeconds = 120;
 MyMove* swordsman(Engine& engine) {
   GameObject him = engine.find(names::kSwordsman);
   return him ? him.behaviour<MyMove>() : nullptr;
+}
+
+// What each action on a part of a puzzle uses.
+const std::map<std::string, Use> kUses = {{"break", Use::Sword}, {"bomb", Use::Bomb}, {"burn", Use::Fire}, {"cure", Use::Cure}};
+
+// The copy so named nearest to him that is not on its way out, or none.
+GameObject nearestCopy(Engine& engine, const std::string& name) {
+  const Vec3 p = engine.find(names::kSwordsman).position();
+  GameObject best;
+  for (GameObject o : engine.allObjects())
+    if (o.name() == name && !o.removing() && (!best || distance(o.position(), p) < distance(best.position(), p))) best = o;
+  return best;
 }
 
 std::string text(const Vec3& p) {
@@ -137,16 +151,19 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   } else if (s.action == "fight") {
     // Into the hall: the director may set him elsewhere in it as the fight is staged.
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
-    GameObject foe = engine_.find(s.foe);
-    if (!foe) return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
-    if (!fight(engine_, foe, kFightSeconds))
-      return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
+    if (!nearestCopy(engine_, s.foe))
+      return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
+    // A room may stage several: each of them, nearest first.
+    const double until = engine_.time() + kFightSeconds;
+    for (GameObject foe = nearestCopy(engine_, s.foe); foe; foe = nearestCopy(engine_, s.foe))
+      if (!fight(engine_, foe, static_cast<float>(until - engine_.time())))
+        return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
     walk.reached = true;
   } else if (s.action == "clear") {
     if (!clearRoom(level, s)) return false;
     walk.reached = true;
-  } else if (s.action == "break" || s.action == "bomb" || s.action == "burn") {
-    const Use use = s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire;
+  } else if (kUses.count(s.action)) {
+    const Use use = kUses.at(s.action);
     if (s.opens.empty()) {
       walk = useOn(engine_, object, use, level);
     } else {
@@ -186,6 +203,10 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     }
   } else if (s.action == "door") {
     walk = walkInto(engine_, {object, s.toArea, s.entry, s.cell}, level);
+  } else if (s.action == "gate") {
+    if (s.object != gate().name || s.toArea != gate().next || s.entry != gate().entryCode)
+      return fail("gate: \"" + s.object + "\" is not the gate the game pushes");
+    walk = pushThroughGate(engine_, object, gate(), level);
   }
   if (!walk.reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk.detail);
   waitSeconds(kSettleSeconds);

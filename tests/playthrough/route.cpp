@@ -10,7 +10,8 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"walk", "talk", "press", "buy", "save", "open", "fight", "clear", "break", "bomb", "burn", "door"};
+const std::set<std::string> kActions = {"walk",  "talk",  "press", "buy",  "save", "open", "fight",
+                                        "clear", "break", "bomb",  "burn", "cure", "door", "gate"};
 // The actions that go to a place rather than to an object.
 const std::set<std::string> kToPlaces = {"walk", "talk", "fight", "clear"};
 // The action buttons a press may name.
@@ -44,7 +45,7 @@ RouteStep readStep(const nlohmann::json& j) {
   if (!toPlace && s.object.empty()) throw std::runtime_error(s.action + " names no object");
   if (toPlace && !s.at) throw std::runtime_error(s.action + " gives no place (\"at\")");
   if (s.action == "fight" && s.foe.empty()) throw std::runtime_error("fight names no foe");
-  if (s.action == "door" && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
+  if ((s.action == "door" || s.action == "gate") && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
   return s;
 }
 
