@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "player/my_move.h"
@@ -40,11 +41,20 @@ std::string panelText(Engine& engine) {
 
 }  // namespace
 
-PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engine), script_(script) {
+PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engine), script_(script), reflexes_(engine) {
   botInput().frameSeconds = 1.0f / 60;
   botInput().pressed = [this](const std::string& handler) { script_.call(engine_.frameCount(), handler); };
   botInput().framed = [this] {
     script_.reached(engine_.frameCount());
+    static float lastHp = MyMove::hp;
+    if (std::getenv("KELSO_TRACE_HP") && MyMove::hp < lastHp) {
+      GameObject me = engine_.find(names::kSwordsman);
+      std::string near;
+      if (me) for (GameObject o : engine_.allObjects()) if (o.tag() == "EnemyTag" && distance(o.position(), me.position()) < 6) near += o.name() + " ";
+      std::fprintf(stderr, "TRACE hp %.0f -> %.0f area %d t %.1f at %.1f %.1f %.1f near %s\n", double(lastHp), double(MyMove::hp), MyMove::Aria, engine_.time(), me ? double(me.position().x) : 0.0, me ? double(me.position().y) : 0.0, me ? double(me.position().z) : 0.0, near.c_str());
+    }
+    lastHp = MyMove::hp;
+    reflexes_.afterFrame(botInput().frameSeconds);
     const bool alive = MyMove::hp > 0;
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
@@ -53,6 +63,14 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engin
 
 PlayerBot::~PlayerBot() {
   botInput() = BotInput{};
+}
+
+GameObject PlayerBot::nearestFoe(const std::string& name) {
+  GameObject me = engine_.find(names::kSwordsman), best;
+  for (GameObject o : engine_.allObjects())
+    if (o.name() == name && !o.removing() && (!best || distance(o.position(), me.position()) < distance(best.position(), me.position())))
+      best = o;
+  return best;
 }
 
 void PlayerBot::pressOnce(const std::string& handler) {
@@ -89,10 +107,14 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   } else if (s.action == "fight") {
     // Into the hall: the director may set him elsewhere in it as the fight is staged.
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
-    GameObject foe = engine_.find(s.foe);
-    if (!foe) return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
-    if (!fight(engine_, foe, kFightSeconds))
-      return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
+    if (!nearestFoe(s.foe)) return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
+    // Every copy so named, nearest first: some halls stage more than one.
+    for (float left = kFightSeconds; GameObject foe = nearestFoe(s.foe);) {
+      const double before = engine_.time();
+      if (left <= 0 || !fight(engine_, foe, left))
+        return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
+      left -= static_cast<float>(engine_.time() - before);
+    }
     walk.reached = true;
   } else if (s.action == "break" || s.action == "bomb" || s.action == "burn") {
     const Use use = s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire;
@@ -104,9 +126,10 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
       if (!shut) return fail(s.action + ": no \"" + s.opens + "\" in the scene");
       const Vec3 shutAt = shut.position();
       auto opened = [&] { return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved; };
+      const std::vector<std::string> parts = s.objects.empty() ? std::vector<std::string>{s.object} : s.objects;
       std::vector<GameObject> left;
       for (GameObject o : engine_.allObjects())
-        if (o.name() == s.object && o.active()) left.push_back(o);
+        if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
       while (!left.empty() && !opened()) {
         const Vec3 p = engine_.find(names::kSwordsman).position();
         auto next = std::min_element(left.begin(), left.end(),
@@ -115,7 +138,7 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
         left.erase(next);
         if (o && o.active()) useOn(engine_, o, use, level);
       }
-      if (!opened()) return fail(s.action + " every \"" + s.object + "\": \"" + s.opens + "\" stays where it was");
+      if (!opened()) return fail(s.action + " every part: \"" + s.opens + "\" stays where it was");
       walk.reached = true;
     }
   } else if (s.action == "buy") {

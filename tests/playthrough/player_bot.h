@@ -8,6 +8,7 @@
 
 #include "app/headless/recorder.h"
 #include "engine/engine.h"
+#include "playthrough/reflexes.h"
 #include "playthrough/route.h"
 #include "scenes/scene_level.h"
 
@@ -47,6 +48,8 @@ class PlayerBot {
 
  private:
   bool step(const Level& level, const RouteStep& s);
+  // The copy so named nearest to him that is not on its way out, or none.
+  GameObject nearestFoe(const std::string& name);
   void pressOnce(const std::string& handler);
   void waitSeconds(float seconds);
   bool fail(const std::string& why);
@@ -55,6 +58,7 @@ class PlayerBot {
   headless::Recorder& script_;
   std::string failure_;
   std::vector<LegReport> report_;
+  Reflexes reflexes_;
   int deaths_ = 0;
   bool alive_ = true;
 };

@@ -35,13 +35,18 @@ RouteStep readStep(const nlohmann::json& j) {
   if (j.contains("cell")) s.cell = Cell{j["cell"].at(0).get<int>(), j["cell"].at(1).get<int>(), j["cell"].at(2).get<int>()};
   s.thenContinue = j.value("then", "") == "continue";
   s.opens = j.value("opens", "");
+  if (j.contains("objects")) {
+    s.objects = j["objects"].get<std::vector<std::string>>();
+    if (s.opens.empty()) throw std::runtime_error(s.action + " names its objects but not what they open (\"opens\")");
+    if (!s.object.empty()) throw std::runtime_error(s.action + " names both an object and a list of objects");
+  }
   s.button = j.value("button", "");
   if (s.action == "press") {
     if (!kButtons.count(s.button)) throw std::runtime_error("press names no action button (PushB0 to PushB5)");
     return s;
   }
   const bool toPlace = kToPlaces.count(s.action) > 0;
-  if (!toPlace && s.object.empty()) throw std::runtime_error(s.action + " names no object");
+  if (!toPlace && s.object.empty() && s.objects.empty()) throw std::runtime_error(s.action + " names no object");
   if (toPlace && !s.at) throw std::runtime_error(s.action + " gives no place (\"at\")");
   if (s.action == "fight" && s.foe.empty()) throw std::runtime_error("fight names no foe");
   if (s.action == "door" && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");

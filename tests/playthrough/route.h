@@ -23,6 +23,7 @@ struct RouteStep {
   std::optional<Cell> cell;   // door: the cell he takes it in
   bool thenContinue = false;  // save: the run ends here and goes on with Continue
   std::string opens;          // break, bomb, burn: every object so named, nearest first, until this one moves
+  std::vector<std::string> objects;  // break, bomb, burn with `opens`: the names of a puzzle's parts, when they differ
 };
 
 struct RouteLeg {
