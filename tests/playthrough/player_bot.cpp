@@ -1,6 +1,8 @@
 #include "playthrough/player_bot.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -26,6 +28,9 @@ constexpr float kSaveWalkSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
+// A straight walk: how near the point he must come, in time, and how long he may stand still.
+constexpr float kStraightNear = 0.6f, kStraightAbove = 2.5f, kStraightSeconds = 12, kStraightStuck = 1.5f, kStraightStep = 0.01f,
+                kStraightInto = 1.6f;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
@@ -102,6 +107,8 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   if (s.action == "press") {
     pressOnce(s.button);
     walk.reached = true;
+  } else if (s.action == "straight") {
+    walk = walkStraight(*s.at, s.speed);
   } else if (s.action == "walk" || s.action == "talk") {
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
   } else if (s.action == "fight") {
@@ -166,6 +173,61 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   return true;
 }
 
+WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
+  GameObject me = engine_.find(names::kSwordsman);
+  MyMove& m = *me.behaviour<MyMove>();
+  if (speed) {
+    if (!selectMagic(m, magic_code::kSpeed)) return {false, "he holds no speed magic"};
+    press(m, &MyMove::MagicOn, "MagicOn");
+    reflexes_.magicHeld = true;
+  }
+  // The buttons held on each axis: +1, -1 or 0.
+  struct Axis {
+    void (MyMove::*plusOn)();
+    void (MyMove::*plusOff)();
+    void (MyMove::*minusOn)();
+    void (MyMove::*minusOff)();
+    std::array<const char*, 4> names;
+    int held = 0;
+  };
+  Axis axes[] = {{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}},
+                 {&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff, {"Uon", "Uoff", "Don", "Doff"}}};
+  auto hold = [&m](Axis& a, int want) {
+    if (want == a.held) return;
+    if (a.held > 0) press(m, a.plusOff, a.names[1]);
+    if (a.held < 0) press(m, a.minusOff, a.names[3]);
+    if (want > 0) press(m, a.plusOn, a.names[0]);
+    if (want < 0) press(m, a.minusOn, a.names[2]);
+    a.held = want;
+  };
+  WalkOutcome out;
+  Vec3 last = me.position();
+  for (float t = 0, still = 0; t < kStraightSeconds && still < kStraightStuck;) {
+    const Vec3 p = me.position(), d = to - p;
+    if (std::hypot(d.x, d.z) < kStraightNear && std::fabs(d.y) < kStraightAbove) {
+      out.reached = true;
+      break;
+    }
+    hold(axes[0], d.x > kStraightNear / 2 ? 1 : d.x < -kStraightNear / 2 ? -1 : 0);
+    hold(axes[1], d.z > kStraightNear / 2 ? 1 : d.z < -kStraightNear / 2 ? -1 : 0);
+    const float dt = botFrame(engine_);
+    t += dt;
+    still = distance(me.position(), last) < kStraightStep ? still + dt : 0;
+    last = me.position();
+  }
+  // Walked into an object at the point (a chest): it stops him just short of it.
+  if (distance(me.position(), to) < kStraightInto) out.reached = true;
+  for (Axis& a : axes) hold(a, 0);
+  if (speed) {
+    press(m, &MyMove::MagicOff, "MagicOff");
+    reflexes_.magicHeld = false;
+  }
+  const Vec3 p = me.position();
+  if (!out.reached)
+    out.detail = "walking straight he stopped at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+  return out;
+}
+
 std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
   for (size_t l = from.leg; l < route.legs.size(); ++l) {
     const RouteLeg& leg = route.legs[l];
@@ -176,7 +238,12 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
     const double begun = engine_.time();
     const Level level = readLevel(leg.scene);
     for (size_t s = l == from.leg ? from.step : 0; s < leg.steps.size(); ++s) {
-      if (!step(level, leg.steps[s])) return std::nullopt;
+      const bool ok = step(level, leg.steps[s]);
+      if (std::getenv("KELSO_TRACE_HP")) {
+        GameObject me = engine_.find(names::kSwordsman);
+        std::fprintf(stderr, "STEP area %d %s %s at %.1f %.1f %.1f hp %.0f t %.1f\n", leg.area, leg.steps[s].action.c_str(), leg.steps[s].object.c_str(), me ? double(me.position().x) : 0.0, me ? double(me.position().y) : 0.0, me ? double(me.position().z) : 0.0, double(MyMove::hp), engine_.time());
+      }
+      if (!ok) return std::nullopt;
       if (leg.steps[s].thenContinue) {
         script_.note(engine_.frameCount(), "saved: a Continue goes on from here");
         return RoutePlace{l, s + 1};

@@ -11,6 +11,7 @@
 #include "playthrough/reflexes.h"
 #include "playthrough/route.h"
 #include "scenes/scene_level.h"
+#include "scenes/walk_bot.h"
 
 namespace kelso::testing {
 
@@ -51,6 +52,9 @@ class PlayerBot {
   // The copy so named nearest to him that is not on its way out, or none.
   GameObject nearestFoe(const std::string& name);
   void pressOnce(const std::string& handler);
+  // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
+  // level's rooms, such as a cliff's top.
+  WalkOutcome walkStraight(const Vec3& to, bool speed);
   void waitSeconds(float seconds);
   bool fail(const std::string& why);
 

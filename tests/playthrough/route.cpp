@@ -10,9 +10,9 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"walk", "talk", "press", "buy", "save", "open", "fight", "break", "bomb", "burn", "door"};
+const std::set<std::string> kActions = {"walk", "straight", "talk", "press", "buy", "save", "open", "fight", "break", "bomb", "burn", "door"};
 // The actions that go to a place rather than to an object.
-const std::set<std::string> kToPlaces = {"walk", "talk", "fight"};
+const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight"};
 // The action buttons a press may name.
 const std::set<std::string> kButtons = {"PushB0", "PushB1", "PushB2", "PushB3", "PushB4", "PushB5"};
 
@@ -41,6 +41,10 @@ RouteStep readStep(const nlohmann::json& j) {
     if (!s.object.empty()) throw std::runtime_error(s.action + " names both an object and a list of objects");
   }
   s.button = j.value("button", "");
+  const std::string magic = j.value("magic", "");
+  if (!magic.empty() && (magic != "speed" || s.action != "straight"))
+    throw std::runtime_error("only a straight walk holds a magic, and only the speed magic (\"magic\": \"speed\")");
+  s.speed = magic == "speed";
   if (s.action == "press") {
     if (!kButtons.count(s.button)) throw std::runtime_error("press names no action button (PushB0 to PushB5)");
     return s;
