@@ -51,14 +51,6 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engin
   botInput().pressed = [this](const std::string& handler) { script_.call(engine_.frameCount(), handler); };
   botInput().framed = [this] {
     script_.reached(engine_.frameCount());
-    static float lastHp = MyMove::hp;
-    if (std::getenv("KELSO_TRACE_HP") && MyMove::hp < lastHp) {
-      GameObject me = engine_.find(names::kSwordsman);
-      std::string near;
-      if (me) for (GameObject o : engine_.allObjects()) if (o.tag() == "EnemyTag" && distance(o.position(), me.position()) < 6) near += o.name() + " ";
-      std::fprintf(stderr, "TRACE hp %.0f -> %.0f area %d t %.1f at %.1f %.1f %.1f near %s\n", double(lastHp), double(MyMove::hp), MyMove::Aria, engine_.time(), me ? double(me.position().x) : 0.0, me ? double(me.position().y) : 0.0, me ? double(me.position().z) : 0.0, near.c_str());
-    }
-    lastHp = MyMove::hp;
     reflexes_.afterFrame(botInput().frameSeconds);
     const bool alive = MyMove::hp > 0;
     if (alive_ && !alive) ++deaths_;
@@ -114,7 +106,8 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   } else if (s.action == "fight") {
     // Into the hall: the director may set him elsewhere in it as the fight is staged.
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
-    if (!nearestFoe(s.foe)) return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
+    if (!nearestFoe(s.foe))
+      return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
     // Every copy so named, nearest first: some halls stage more than one.
     for (float left = kFightSeconds; GameObject foe = nearestFoe(s.foe);) {
       const double before = engine_.time();
@@ -228,6 +221,14 @@ WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
   return out;
 }
 
+void PlayerBot::trace(const RouteLeg& leg, const RouteStep& s) {
+  GameObject me = engine_.find(names::kSwordsman);
+  const Vec3 p = me ? me.position() : Vec3{};
+  std::fprintf(stderr, "route: area %d %s %s -> at (%.1f, %.1f, %.1f), hp %.0f, game time %.1f s\n", leg.area, s.action.c_str(),
+               s.object.c_str(), static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
+               static_cast<double>(MyMove::hp), engine_.time());
+}
+
 std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
   for (size_t l = from.leg; l < route.legs.size(); ++l) {
     const RouteLeg& leg = route.legs[l];
@@ -239,10 +240,7 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
     const Level level = readLevel(leg.scene);
     for (size_t s = l == from.leg ? from.step : 0; s < leg.steps.size(); ++s) {
       const bool ok = step(level, leg.steps[s]);
-      if (std::getenv("KELSO_TRACE_HP")) {
-        GameObject me = engine_.find(names::kSwordsman);
-        std::fprintf(stderr, "STEP area %d %s %s at %.1f %.1f %.1f hp %.0f t %.1f\n", leg.area, leg.steps[s].action.c_str(), leg.steps[s].object.c_str(), me ? double(me.position().x) : 0.0, me ? double(me.position().y) : 0.0, me ? double(me.position().z) : 0.0, double(MyMove::hp), engine_.time());
-      }
+      if (std::getenv("KELSO_ROUTE_TRACE")) trace(leg, leg.steps[s]);
       if (!ok) return std::nullopt;
       if (leg.steps[s].thenContinue) {
         script_.note(engine_.frameCount(), "saved: a Continue goes on from here");

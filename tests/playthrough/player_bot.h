@@ -52,6 +52,8 @@ class PlayerBot {
   // The copy so named nearest to him that is not on its way out, or none.
   GameObject nearestFoe(const std::string& name);
   void pressOnce(const std::string& handler);
+  // With KELSO_ROUTE_TRACE set: where a step left him, on stderr.
+  void trace(const RouteLeg& leg, const RouteStep& s);
   // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
   // level's rooms, such as a cliff's top.
   WalkOutcome walkStraight(const Vec3& to, bool speed);

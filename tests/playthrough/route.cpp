@@ -10,7 +10,8 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"walk", "straight", "talk", "press", "buy", "save", "open", "fight", "break", "bomb", "burn", "door"};
+const std::set<std::string> kActions = {"walk", "straight", "talk",  "press", "buy",  "save",
+                                        "open", "fight",    "break", "bomb",  "burn", "door"};
 // The actions that go to a place rather than to an object.
 const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight"};
 // The action buttons a press may name.
@@ -94,8 +95,11 @@ std::string recordMismatch(const nlohmann::json& expected) {
       check(key, value.get<int>(), MyMove::AriaMove);
     else if (key == "KenLV")
       check(key, value.get<int>(), MyMove::KenLV);
-    else if (key == "Money")
-      check(key, value.get<int>(), MyMove::Money);
+    else if (key == "Money") {
+      // Coins also come from the foes he cuts down on the way, so the route names the least.
+      if (MyMove::Money < value.get<int>())
+        out += "Money is " + std::to_string(MyMove::Money) + ", the route expects at least " + std::to_string(value.get<int>()) + "\n";
+    }
     else if (key == "Item" || key == "Tres") {
       for (const auto& [index, want] : value.items()) {
         const size_t i = std::stoul(index);

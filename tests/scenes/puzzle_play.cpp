@@ -19,7 +19,6 @@ namespace {
 constexpr float kStandOff = 2.0f;  // from the object's face to where he stands: every weapon reaches
 constexpr int kMaxSelects = 6;     // presses of the select button that go once round the magic
 
-
 // The direction buttons that turn him to a side, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
 struct Turn {
   int code;
