@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "player/my_move.h"
@@ -14,6 +15,7 @@
 #include "scenes/scene_level.h"
 #include "scenes/walk_bot.h"
 #include "state/names.h"
+#include "world/passages.h"
 
 namespace kelso::testing {
 
@@ -39,6 +41,18 @@ MyMove* swordsman(Engine& engine) {
   return him ? him.behaviour<MyMove>() : nullptr;
 }
 
+// What each action on a part of a puzzle uses.
+const std::map<std::string, Use> kUses = {{"break", Use::Sword}, {"bomb", Use::Bomb}, {"burn", Use::Fire}, {"cure", Use::Cure}};
+
+// The copy so named nearest to him that is not on its way out, or none.
+GameObject nearestCopy(Engine& engine, const std::string& name) {
+  const Vec3 p = engine.find(names::kSwordsman).position();
+  GameObject best;
+  for (GameObject o : engine.allObjects())
+    if (o.name() == name && !o.removing() && (!best || distance(o.position(), p) < distance(best.position(), p))) best = o;
+  return best;
+}
+
 std::string panelText(Engine& engine) {
   GameObject serif = engine.find(names::kSerif);
   return serif && serif.text() ? serif.text()->text : "";
@@ -60,14 +74,6 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engin
 
 PlayerBot::~PlayerBot() {
   botInput() = BotInput{};
-}
-
-GameObject PlayerBot::nearestFoe(const std::string& name) {
-  GameObject me = engine_.find(names::kSwordsman), best;
-  for (GameObject o : engine_.allObjects())
-    if (o.name() == name && !o.removing() && (!best || distance(o.position(), me.position()) < distance(best.position(), me.position())))
-      best = o;
-  return best;
 }
 
 void PlayerBot::pressOnce(const std::string& handler) {
@@ -106,18 +112,16 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   } else if (s.action == "fight") {
     // Into the hall: the director may set him elsewhere in it as the fight is staged.
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
-    if (!nearestFoe(s.foe))
+    if (!nearestCopy(engine_, s.foe))
       return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
-    // Every copy so named, nearest first: some halls stage more than one.
-    for (float left = kFightSeconds; GameObject foe = nearestFoe(s.foe);) {
-      const double before = engine_.time();
-      if (left <= 0 || !fight(engine_, foe, left))
+    // A room may stage several: each of them, nearest first.
+    const double until = engine_.time() + kFightSeconds;
+    for (GameObject foe = nearestCopy(engine_, s.foe); foe; foe = nearestCopy(engine_, s.foe))
+      if (!fight(engine_, foe, static_cast<float>(until - engine_.time())))
         return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
-      left -= static_cast<float>(engine_.time() - before);
-    }
     walk.reached = true;
-  } else if (s.action == "break" || s.action == "bomb" || s.action == "burn") {
-    const Use use = s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire;
+  } else if (kUses.count(s.action)) {
+    const Use use = kUses.at(s.action);
     if (s.opens.empty()) {
       walk = useOn(engine_, object, use, level);
     } else {
@@ -158,6 +162,10 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     }
   } else if (s.action == "door") {
     walk = walkInto(engine_, {object, s.toArea, s.entry, s.cell}, level);
+  } else if (s.action == "gate") {
+    if (s.object != gate().name || s.toArea != gate().next || s.entry != gate().entryCode)
+      return fail("gate: \"" + s.object + "\" is not the gate the game pushes");
+    walk = pushThroughGate(engine_, object, gate(), level);
   }
   if (!walk.reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk.detail);
   waitSeconds(kSettleSeconds);

@@ -49,8 +49,6 @@ class PlayerBot {
 
  private:
   bool step(const Level& level, const RouteStep& s);
-  // The copy so named nearest to him that is not on its way out, or none.
-  GameObject nearestFoe(const std::string& name);
   void pressOnce(const std::string& handler);
   // With KELSO_ROUTE_TRACE set: where a step left him, on stderr.
   void trace(const RouteLeg& leg, const RouteStep& s);

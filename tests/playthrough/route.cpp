@@ -10,8 +10,8 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"walk", "straight", "talk",  "press", "buy",  "save",
-                                        "open", "fight",    "break", "bomb",  "burn", "door"};
+const std::set<std::string> kActions = {"walk",  "straight", "talk", "press", "buy",  "save", "open",
+                                        "fight", "break",    "bomb", "burn",  "cure", "door", "gate"};
 // The actions that go to a place rather than to an object.
 const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight"};
 // The action buttons a press may name.
@@ -54,7 +54,7 @@ RouteStep readStep(const nlohmann::json& j) {
   if (!toPlace && s.object.empty() && s.objects.empty()) throw std::runtime_error(s.action + " names no object");
   if (toPlace && !s.at) throw std::runtime_error(s.action + " gives no place (\"at\")");
   if (s.action == "fight" && s.foe.empty()) throw std::runtime_error("fight names no foe");
-  if (s.action == "door" && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
+  if ((s.action == "door" || s.action == "gate") && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
   return s;
 }
 
@@ -99,8 +99,7 @@ std::string recordMismatch(const nlohmann::json& expected) {
       // Coins also come from the foes he cuts down on the way, so the route names the least.
       if (MyMove::Money < value.get<int>())
         out += "Money is " + std::to_string(MyMove::Money) + ", the route expects at least " + std::to_string(value.get<int>()) + "\n";
-    }
-    else if (key == "Item" || key == "Tres") {
+    } else if (key == "Item" || key == "Tres") {
       for (const auto& [index, want] : value.items()) {
         const size_t i = std::stoul(index);
         const int have = key == "Item" ? MyMove::Item.at(i) : MyMove::Tres.at(i);
