@@ -19,9 +19,6 @@ namespace {
 constexpr float kStandOff = 2.0f;  // from the object's face to where he stands: every weapon reaches
 constexpr int kMaxSelects = 6;     // presses of the select button that go once round the magic
 
-// The selection code of the magic button for each magic, by Use.
-constexpr int kSelected[] = {0, 2, 3, 4, 1};
-
 // The direction buttons that turn him to a side, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
 struct Turn {
   int code;
@@ -53,11 +50,6 @@ void stepUpTo(Engine& engine, int code, const std::function<float()>& gap) {
     press(*m, t.off, t.offName);
     wait(engine, 0.2f);
   }
-}
-
-bool select(MyMove& m, int wanted) {
-  for (int i = 0; i < kMaxSelects && m.magicSelct != wanted; ++i) press(m, &MyMove::BTsel, "BTsel");
-  return m.magicSelct == wanted;
 }
 
 // Until none of these copies is left, at most `seconds`.
@@ -105,7 +97,6 @@ float reachOf(Use use) {
     case Use::Fire:
       return 8.5f;
     case Use::Cure:
-    case Use::Ointment:
       break;
   }
   return 0;
@@ -130,6 +121,11 @@ bool clearShot(const std::vector<SolidBox>& boxes, GameObject target, const Side
 
 }  // namespace
 
+bool selectMagic(MyMove& m, int wanted) {
+  for (int i = 0; i < kMaxSelects && m.magicSelct != wanted; ++i) press(m, &MyMove::BTsel, "BTsel");
+  return m.magicSelct == wanted;
+}
+
 const char* useName(Use use) {
   switch (use) {
     case Use::Sword:
@@ -140,8 +136,6 @@ const char* useName(Use use) {
       return "fire";
     case Use::Cure:
       return "the cure magic";
-    case Use::Ointment:
-      return "the ointment";
   }
   return "?";
 }
@@ -161,13 +155,6 @@ void wait(Engine& engine, float seconds) {
   for (float t = 0; t < seconds;) t += botFrame(engine);
 }
 
-bool cast(MyMove& m, Use use) {
-  if (use == Use::Sword || !select(m, kSelected[static_cast<int>(use)])) return false;
-  press(m, &MyMove::MagicOn, "MagicOn");
-  press(m, &MyMove::MagicOff, "MagicOff");
-  return true;
-}
-
 void useHere(Engine& engine, Use use) {
   MyMove* m = swordsman(engine);
   if (!m) return;
@@ -177,16 +164,21 @@ void useHere(Engine& engine, Use use) {
       waitWhile(engine, {"SwdObject(Clone)"}, 1);
       break;
     case Use::Bomb:
-      if (!cast(*m, use)) return;
+      if (!selectMagic(*m, magic_code::kBomb)) return;
+      press(*m, &MyMove::MagicOn, "MagicOn");
+      press(*m, &MyMove::MagicOff, "MagicOff");
       waitWhile(engine, {names::kBombClone, names::kExplosionMobileClone}, 3);
       break;
     case Use::Fire:
-      if (!cast(*m, use)) return;
+      if (!selectMagic(*m, magic_code::kFire)) return;
+      press(*m, &MyMove::MagicOn, "MagicOn");
+      press(*m, &MyMove::MagicOff, "MagicOff");
       waitWhile(engine, {names::kFireBallClone}, 3);
       break;
     case Use::Cure:
-    case Use::Ointment:
-      cast(*m, use);
+      if (!selectMagic(*m, magic_code::kCure)) return;
+      press(*m, &MyMove::MagicOn, "MagicOn");
+      press(*m, &MyMove::MagicOff, "MagicOff");
       break;
   }
   // A broken object goes some physics steps after the hit.

@@ -11,8 +11,16 @@
 
 namespace kelso::testing {
 
-enum class Use { Sword, Bomb, Fire, Cure, Ointment };
+// The selection codes of the magic button.
+namespace magic_code {
+constexpr int kOintment = 1, kBomb = 2, kFire = 3, kCure = 4, kSpeed = 5;
+}
+
+enum class Use { Sword, Bomb, Fire, Cure };
 const char* useName(Use use);
+
+// Presses the select button until the magic of code `wanted` is selected; false if it never is.
+bool selectMagic(MyMove& m, int wanted);
 
 // Whether a plan on foot from where he stands reaches `goal`.
 bool canReach(Engine& engine, GameObject goal, const Level& level);
@@ -23,8 +31,6 @@ WalkOutcome useOn(Engine& engine, GameObject target, Use use, const Level& level
 WalkOutcome useAt(Engine& engine, const Vec3& at, Use use, const Level& level);
 // `use` where he stands, facing the way he does.
 void useHere(Engine& engine, Use use);
-// Selects the magic `use` and casts it, without waiting; false when he does not hold it.
-bool cast(MyMove& m, Use use);
 // The frames of `seconds` of game time, with no button held.
 void wait(Engine& engine, float seconds);
 
