@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "area/main_r.h"
 #include "bosses/boss_common.h"
 #include "player/my_move.h"
 #include "scenes/bot_input.h"
@@ -31,6 +32,7 @@ constexpr float kSaveWalkSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
+constexpr int kRoomCleared = 2;
 // How often he goes out of a room and in again for foes that fled it.
 constexpr int kReentries = 3;
 // How long he waits after a fight for the foes' shots to vanish.
@@ -213,8 +215,14 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
   Vec3 shutAt;
   auto opened = [&] { return shut && distance(shut.position(), shutAt) > kMoved; };
   const Cell room = cellOf(*s.at);
-  // Where he comes in from: a foe that fled the room is fought anew by going out and in again,
-  // which brings the room's foes back.
+  // The director counts a room cleared when he leaves it with no foe and no shot left in it.
+  auto counted = [&] {
+    for (GameObject o : engine_.allObjects())
+      if (MainR* d = o.behaviour<MainR>()) return d->room(room).state == kRoomCleared;
+    return false;
+  };
+  // Where he comes in from. A foe that fled through a wall, or a room left uncleared, is fought
+  // anew by going out and in again, which brings the room's foes back.
   const Vec3 outside = engine_.find(names::kSwordsman).position();
   for (int entry = 0;; ++entry) {
     WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
@@ -227,15 +235,16 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
       return fail("clear: after " + std::to_string(kFightSeconds) + " s, from " + text(engine_.find(names::kSwordsman).position()) +
                   " these still stand:" + left);
     }
-    if (opened() || foesStanding(engine_).empty()) break;
-    if (entry == kReentries) return fail("clear: foes left the room " + std::to_string(kReentries + 1) + " times");
+    if (shut && opened()) return true;
+    const bool fled = !foesStanding(engine_).empty();
+    // Their shots too.
+    for (float t = 0; t < kShotsGoneSeconds && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
+    if (!fled && shut) return fail("clear: every foe beaten, \"" + s.opens + "\" stays where it was");
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, outside}, level);
     if (!walk.reached) return fail("clear: out of the room again: " + walk.detail);
+    if (!shut && counted()) return true;
+    if (entry == kReentries) return fail("clear: the room is not cleared after " + std::to_string(kReentries + 1) + " fights in it");
   }
-  if (shut && !opened()) return fail("clear: every foe beaten, \"" + s.opens + "\" stays where it was");
-  // Their shots too: a room left while one flies is not cleared.
-  for (float t = 0; t < kShotsGoneSeconds && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
-  return true;
 }
 
 WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
