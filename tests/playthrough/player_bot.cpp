@@ -1,7 +1,10 @@
 #include "playthrough/player_bot.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -27,6 +30,9 @@ constexpr float kSaveWalkSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
+// A straight walk: how near the point he must come, in time, and how long he may stand still.
+constexpr float kStraightNear = 0.6f, kStraightAbove = 2.5f, kStraightSeconds = 12, kStraightStuck = 1.5f, kStraightStep = 0.01f,
+                kStraightInto = 1.6f;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
@@ -54,11 +60,12 @@ std::string panelText(Engine& engine) {
 
 }  // namespace
 
-PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engine), script_(script) {
+PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engine), script_(script), reflexes_(engine) {
   botInput().frameSeconds = 1.0f / 60;
   botInput().pressed = [this](const std::string& handler) { script_.call(engine_.frameCount(), handler); };
   botInput().framed = [this] {
     script_.reached(engine_.frameCount());
+    reflexes_.afterFrame(botInput().frameSeconds);
     const bool alive = MyMove::hp > 0;
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
@@ -98,6 +105,8 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   if (s.action == "press") {
     pressOnce(s.button);
     walk.reached = true;
+  } else if (s.action == "straight") {
+    walk = walkStraight(*s.at, s.speed);
   } else if (s.action == "walk" || s.action == "talk") {
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
   } else if (s.action == "fight") {
@@ -121,9 +130,10 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
       if (!shut) return fail(s.action + ": no \"" + s.opens + "\" in the scene");
       const Vec3 shutAt = shut.position();
       auto opened = [&] { return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved; };
+      const std::vector<std::string> parts = s.objects.empty() ? std::vector<std::string>{s.object} : s.objects;
       std::vector<GameObject> left;
       for (GameObject o : engine_.allObjects())
-        if (o.name() == s.object && o.active()) left.push_back(o);
+        if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
       while (!left.empty() && !opened()) {
         const Vec3 p = engine_.find(names::kSwordsman).position();
         auto next = std::min_element(left.begin(), left.end(),
@@ -132,7 +142,7 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
         left.erase(next);
         if (o && o.active()) useOn(engine_, o, use, level);
       }
-      if (!opened()) return fail(s.action + " every \"" + s.object + "\": \"" + s.opens + "\" stays where it was");
+      if (!opened()) return fail(s.action + " every part: \"" + s.opens + "\" stays where it was");
       walk.reached = true;
     }
   } else if (s.action == "buy") {
@@ -164,6 +174,69 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   return true;
 }
 
+WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
+  GameObject me = engine_.find(names::kSwordsman);
+  MyMove& m = *me.behaviour<MyMove>();
+  if (speed) {
+    if (!selectMagic(m, magic_code::kSpeed)) return {false, "he holds no speed magic"};
+    press(m, &MyMove::MagicOn, "MagicOn");
+    reflexes_.magicHeld = true;
+  }
+  // The buttons held on each axis: +1, -1 or 0.
+  struct Axis {
+    void (MyMove::*plusOn)();
+    void (MyMove::*plusOff)();
+    void (MyMove::*minusOn)();
+    void (MyMove::*minusOff)();
+    std::array<const char*, 4> names;
+    int held = 0;
+  };
+  Axis axes[] = {{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}},
+                 {&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff, {"Uon", "Uoff", "Don", "Doff"}}};
+  auto hold = [&m](Axis& a, int want) {
+    if (want == a.held) return;
+    if (a.held > 0) press(m, a.plusOff, a.names[1]);
+    if (a.held < 0) press(m, a.minusOff, a.names[3]);
+    if (want > 0) press(m, a.plusOn, a.names[0]);
+    if (want < 0) press(m, a.minusOn, a.names[2]);
+    a.held = want;
+  };
+  WalkOutcome out;
+  Vec3 last = me.position();
+  for (float t = 0, still = 0; t < kStraightSeconds && still < kStraightStuck;) {
+    const Vec3 p = me.position(), d = to - p;
+    if (std::hypot(d.x, d.z) < kStraightNear && std::fabs(d.y) < kStraightAbove) {
+      out.reached = true;
+      break;
+    }
+    hold(axes[0], d.x > kStraightNear / 2 ? 1 : d.x < -kStraightNear / 2 ? -1 : 0);
+    hold(axes[1], d.z > kStraightNear / 2 ? 1 : d.z < -kStraightNear / 2 ? -1 : 0);
+    const float dt = botFrame(engine_);
+    t += dt;
+    still = distance(me.position(), last) < kStraightStep ? still + dt : 0;
+    last = me.position();
+  }
+  // Walked into an object at the point (a chest): it stops him just short of it.
+  if (distance(me.position(), to) < kStraightInto) out.reached = true;
+  for (Axis& a : axes) hold(a, 0);
+  if (speed) {
+    press(m, &MyMove::MagicOff, "MagicOff");
+    reflexes_.magicHeld = false;
+  }
+  const Vec3 p = me.position();
+  if (!out.reached)
+    out.detail = "walking straight he stopped at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+  return out;
+}
+
+void PlayerBot::trace(const RouteLeg& leg, const RouteStep& s) {
+  GameObject me = engine_.find(names::kSwordsman);
+  const Vec3 p = me ? me.position() : Vec3{};
+  std::fprintf(stderr, "route: area %d %s %s -> at (%.1f, %.1f, %.1f), hp %.0f, game time %.1f s\n", leg.area, s.action.c_str(),
+               s.object.c_str(), static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
+               static_cast<double>(MyMove::hp), engine_.time());
+}
+
 std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
   for (size_t l = from.leg; l < route.legs.size(); ++l) {
     const RouteLeg& leg = route.legs[l];
@@ -174,7 +247,9 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
     const double begun = engine_.time();
     const Level level = readLevel(leg.scene);
     for (size_t s = l == from.leg ? from.step : 0; s < leg.steps.size(); ++s) {
-      if (!step(level, leg.steps[s])) return std::nullopt;
+      const bool ok = step(level, leg.steps[s]);
+      if (std::getenv("KELSO_ROUTE_TRACE")) trace(leg, leg.steps[s]);
+      if (!ok) return std::nullopt;
       if (leg.steps[s].thenContinue) {
         script_.note(engine_.frameCount(), "saved: a Continue goes on from here");
         return RoutePlace{l, s + 1};

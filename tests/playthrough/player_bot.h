@@ -8,8 +8,10 @@
 
 #include "app/headless/recorder.h"
 #include "engine/engine.h"
+#include "playthrough/reflexes.h"
 #include "playthrough/route.h"
 #include "scenes/scene_level.h"
+#include "scenes/walk_bot.h"
 
 namespace kelso::testing {
 
@@ -48,6 +50,11 @@ class PlayerBot {
  private:
   bool step(const Level& level, const RouteStep& s);
   void pressOnce(const std::string& handler);
+  // With KELSO_ROUTE_TRACE set: where a step left him, on stderr.
+  void trace(const RouteLeg& leg, const RouteStep& s);
+  // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
+  // level's rooms, such as a cliff's top.
+  WalkOutcome walkStraight(const Vec3& to, bool speed);
   void waitSeconds(float seconds);
   bool fail(const std::string& why);
 
@@ -55,6 +62,7 @@ class PlayerBot {
   headless::Recorder& script_;
   std::string failure_;
   std::vector<LegReport> report_;
+  Reflexes reflexes_;
   int deaths_ = 0;
   bool alive_ = true;
 };
