@@ -33,6 +33,8 @@ constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
 constexpr int kRoomCleared = 2;
+// How far out of a room he steps to come in again.
+constexpr float kStepOut = 2;
 // How often he goes out of a room and in again for foes that fled it.
 constexpr int kReentries = 3;
 // How long he waits after a fight for the foes' shots to vanish.
@@ -84,6 +86,14 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script)
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
     if (traceHits_) traceHit();
+    if (GameObject me = engine_.find(names::kSwordsman)) {
+      const Vec3 p = me.position();
+      if (!(cellOf(p) == cellOf(lastPlace_))) {
+        cameFrom_ = lastPlace_;
+        cameIn_ = p;
+      }
+      lastPlace_ = p;
+    }
   };
 }
 
@@ -221,12 +231,17 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
       if (MainR* d = o.behaviour<MainR>()) return d->room(room).state == kRoomCleared;
     return false;
   };
-  // Where he comes in from. A foe that fled through a wall, or a room left uncleared, is fought
-  // anew by going out and in again, which brings the room's foes back.
-  const Vec3 outside = engine_.find(names::kSwordsman).position();
+  // A foe that fled through a wall, or a room left uncleared, is fought anew by going out and in
+  // again, which brings the room's foes back: out to where he last stood before he came in.
+  std::optional<Vec3> outside;
   for (int entry = 0;; ++entry) {
     WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
     if (!walk.reached) return fail("clear: " + walk.detail);
+    if (!outside) {
+      const Vec3 back = cameFrom_ - cameIn_;
+      const float length = std::hypot(back.x, back.z);
+      outside = length > 0 ? cameFrom_ + Vec3{back.x, 0, back.z} * (kStepOut / length) : cameFrom_;
+    }
     // What the room holds shut is where it stands once he is in, with its foes.
     if (entry == 0 && shut) shutAt = shut.position();
     if (!fightAll(engine_, kFightSeconds, opened, room)) {
@@ -240,7 +255,7 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
     // Their shots too.
     for (float t = 0; t < kShotsGoneSeconds && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
     if (!fled && shut) return fail("clear: every foe beaten, \"" + s.opens + "\" stays where it was");
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, outside}, level);
+    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, *outside}, level);
     if (!walk.reached) return fail("clear: out of the room again: " + walk.detail);
     if (!shut && counted()) return true;
     if (entry == kReentries) return fail("clear: the room is not cleared after " + std::to_string(kReentries + 1) + " fights in it");

@@ -71,6 +71,9 @@ class PlayerBot {
   bool alive_ = true;
   bool traceHits_ = false;
   float tracedHp_ = 0, tracedBossHp_ = 0;
+  // Where he stood in the frame before he came into the room he is in, in its first frame, and in
+  // the last frame.
+  Vec3 cameFrom_, cameIn_, lastPlace_;
 };
 
 }  // namespace kelso::testing
