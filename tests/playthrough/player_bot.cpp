@@ -23,8 +23,8 @@ namespace kelso::testing {
 
 namespace {
 
-// How far from a counter's centre he stands to be served, below it as the counters stand.
-constexpr float kCounterBelow = 1.2f;
+// How high above the ground a counter's item may float, and how high his centre stands over it.
+constexpr float kCounterAbove = 3, kStandAbove = 0.7f;
 // Where he stands to walk up into a save point or a chest: just south of it.
 constexpr float kSaveBelow = 0.2f, kSaveSouth = 2;
 constexpr float kSaveWalkSeconds = 0.5f;
@@ -191,7 +191,12 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
       walk.reached = true;
     }
   } else if (s.action == "buy") {
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, object.position() - Vec3{0, kCounterBelow, 0}}, level);
+    // On the ground under the counter's item, whatever height it stands at.
+    const Vec3 item = object.position();
+    const std::optional<float> ground = groundTopBelow(solidBoxes(engine_), item, 0.3f, kCounterAbove);
+    const Vec3 under{item.x, ground ? *ground + kStandAbove : item.y, item.z};
+    // A counter with a table before it is served from where the route says.
+    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at ? *s.at : under}, level);
     if (walk.reached) {
       waitSeconds(kSettleSeconds);
       press(*swordsman(engine_), &MyMove::PushB0, "PushB0");
