@@ -284,6 +284,22 @@ void Engine::onCollidersChanged(ObjectRecord* r) {
   addBodyIfNeeded(r);
 }
 
+void Engine::onScaleChanged(ObjectRecord* r) {
+  // A body's shape is built at its scale: a lock box scaled right after it was spawned must
+  // bar the whole passage, so the bodies of the object and its children are built anew.
+  std::vector<ObjectRecord*> all;
+  subtree(r, all);
+  std::vector<ContactEvent> ends;
+  std::vector<ObjectRecord*> rebuilt;
+  for (ObjectRecord* o : all)
+    if (o->body) {
+      removeBody(o, ends);
+      rebuilt.push_back(o);
+    }
+  dispatch(ends);
+  for (ObjectRecord* o : rebuilt) addBodyIfNeeded(o);
+}
+
 void Engine::flushBodies() {
   // Logic never runs inside a step, so joining here is still between steps; doing it before
   // start-ups lets a start-up set a fresh body's velocity.

@@ -45,6 +45,7 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engin
   botInput().pressed = [this](const std::string& handler) { script_.call(engine_.frameCount(), handler); };
   botInput().framed = [this] {
     script_.reached(engine_.frameCount());
+    lowestHp_ = std::min(lowestHp_, MyMove::hp);
     const bool alive = MyMove::hp > 0;
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
@@ -80,6 +81,7 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   if (!m) return fail("no swordsman to " + s.action);
   GameObject object = s.object.empty() ? GameObject{} : engine_.find(s.object);
   if (!s.object.empty() && !object) return fail(s.action + ": no \"" + s.object + "\" in the scene");
+  const int coinsBefore = m->pubMoney;
   WalkOutcome walk;
   if (s.action == "press") {
     pressOnce(s.button);
@@ -96,14 +98,18 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     walk.reached = true;
   } else if (s.action == "break" || s.action == "bomb" || s.action == "burn") {
     const Use use = s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire;
-    if (s.opens.empty()) {
+    if (s.opens.empty() && s.reaches.empty()) {
       walk = useOn(engine_, object, use, level);
     } else {
-      // A puzzle of many parts: each part, nearest first, until what it holds shut has moved.
-      GameObject shut = engine_.find(s.opens);
-      if (!shut) return fail(s.action + ": no \"" + s.opens + "\" in the scene");
+      // A puzzle of many parts: each part, nearest first, until what it holds shut has moved, or
+      // until a way on foot leads to what it fences in.
+      GameObject shut = engine_.find(s.opens.empty() ? s.reaches : s.opens);
+      if (!shut) return fail(s.action + ": no \"" + (s.opens.empty() ? s.reaches : s.opens) + "\" in the scene");
       const Vec3 shutAt = shut.position();
-      auto opened = [&] { return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved; };
+      auto opened = [&] {
+        if (!s.reaches.empty()) return canReach(engine_, shut, level);
+        return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved;
+      };
       std::vector<GameObject> left;
       for (GameObject o : engine_.allObjects())
         if (o.name() == s.object && o.active()) left.push_back(o);
@@ -115,7 +121,9 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
         left.erase(next);
         if (o && o.active()) useOn(engine_, o, use, level);
       }
-      if (!opened()) return fail(s.action + " every \"" + s.object + "\": \"" + s.opens + "\" stays where it was");
+      if (!opened())
+        return fail(s.action + " every \"" + s.object +
+                    "\": " + (s.opens.empty() ? "still no way to \"" + s.reaches + "\"" : "\"" + s.opens + "\" stays where it was"));
       walk.reached = true;
     }
   } else if (s.action == "buy") {
@@ -138,6 +146,9 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   }
   if (!walk.reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk.detail);
   waitSeconds(kSettleSeconds);
+  if (MyMove* after = swordsman(engine_); s.gains && after && after->pubMoney - coinsBefore != *s.gains)
+    return fail(s.action + ": it brought " + std::to_string(after->pubMoney - coinsBefore) + " coins, the route expects " +
+                std::to_string(*s.gains));
   if (!s.says.empty() && panelText(engine_) != s.says)
     return fail(s.action + ": the panel says \"" + panelText(engine_) + "\", the route expects \"" + s.says + "\"");
   return true;
@@ -151,6 +162,7 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
       return std::nullopt;
     }
     const double begun = engine_.time();
+    lowestHp_ = MyMove::hp;
     const Level level = readLevel(leg.scene);
     for (size_t s = l == from.leg ? from.step : 0; s < leg.steps.size(); ++s) {
       if (!step(level, leg.steps[s])) return std::nullopt;
@@ -164,16 +176,17 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
       return std::nullopt;
     }
     MyMove* m = swordsman(engine_);
-    report_.push_back({leg.area, engine_.time() - begun, m ? m->pubMoney : MyMove::Money, MyMove::hp, deaths_});
+    report_.push_back({leg.area, engine_.time() - begun, m ? m->pubMoney : MyMove::Money, MyMove::hp, lowestHp_, deaths_});
   }
   return std::nullopt;
 }
 
 std::string PlayerBot::table() const {
-  std::string out = "area  game time  coins     HP  deaths\n";
+  std::string out = "area  game time  coins     HP  lowest  deaths\n";
   char row[96];
   for (const LegReport& r : report_) {
-    std::snprintf(row, sizeof row, "%4d  %8.1fs  %5d  %5.1f  %6d\n", r.area, r.gameSeconds, r.coins, static_cast<double>(r.hp), r.deaths);
+    std::snprintf(row, sizeof row, "%4d  %8.1fs  %5d  %5.1f  %6.1f  %6d\n", r.area, r.gameSeconds, r.coins, static_cast<double>(r.hp),
+                  static_cast<double>(r.lowestHp), r.deaths);
     out += row;
   }
   return out;

@@ -19,6 +19,7 @@ struct LegReport {
   double gameSeconds = 0;  // spent in the leg
   int coins = 0;
   float hp = 0;
+  float lowestHp = 0;  // the fewest hit points he had in the leg: how near a death came
   int deaths = 0;
 };
 
@@ -42,7 +43,7 @@ class PlayerBot {
 
   const std::string& failure() const { return failure_; }
   const std::vector<LegReport>& report() const { return report_; }
-  // The table: area, game time, coins, hit points, deaths.
+  // The table: area, game time, coins, hit points (at the end and the fewest), deaths.
   std::string table() const;
 
  private:
@@ -57,6 +58,7 @@ class PlayerBot {
   std::vector<LegReport> report_;
   int deaths_ = 0;
   bool alive_ = true;
+  float lowestHp_ = 0;
 };
 
 }  // namespace kelso::testing

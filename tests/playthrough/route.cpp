@@ -27,6 +27,7 @@ RouteStep readStep(const nlohmann::json& j) {
   s.object = j.value("object", j.value("counter", ""));
   if (j.contains("at")) s.at = vec3(j["at"]);
   s.says = j.value("says", "");
+  if (j.contains("gains")) s.gains = j["gains"].get<int>();
   s.foe = j.value("foe", "");
   if (j.contains("to")) {
     s.toArea = j["to"].at(0).get<int>();
@@ -35,6 +36,8 @@ RouteStep readStep(const nlohmann::json& j) {
   if (j.contains("cell")) s.cell = Cell{j["cell"].at(0).get<int>(), j["cell"].at(1).get<int>(), j["cell"].at(2).get<int>()};
   s.thenContinue = j.value("then", "") == "continue";
   s.opens = j.value("opens", "");
+  s.reaches = j.value("reaches", "");
+  if (!s.opens.empty() && !s.reaches.empty()) throw std::runtime_error(s.action + " gives both \"opens\" and \"reaches\"");
   s.button = j.value("button", "");
   if (s.action == "press") {
     if (!kButtons.count(s.button)) throw std::runtime_error("press names no action button (PushB0 to PushB5)");

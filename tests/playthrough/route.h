@@ -18,11 +18,13 @@ struct RouteStep {
   std::string object;         // what he walks into or up to
   std::optional<Vec3> at;     // where he walks to (talk)
   std::string says;           // the line the panel must show after it, when given
+  std::optional<int> gains;   // the coins the step must bring, when given
   std::string foe;            // fight: the copy he fights once he stands at `at`
   int toArea = 0, entry = 0;  // door: where it leads
   std::optional<Cell> cell;   // door: the cell he takes it in
   bool thenContinue = false;  // save: the run ends here and goes on with Continue
   std::string opens;          // break, bomb, burn: every object so named, nearest first, until this one moves
+  std::string reaches;        // break, bomb, burn: the same, until a way on foot leads to this one
 };
 
 struct RouteLeg {
