@@ -285,19 +285,19 @@ void Engine::onCollidersChanged(ObjectRecord* r) {
 }
 
 void Engine::onScaleChanged(ObjectRecord* r) {
-  // A body's shape is built at its scale: a lock box scaled right after it was spawned must
-  // bar the whole passage, so the bodies of the object and its children are built anew.
-  std::vector<ObjectRecord*> all;
+  // A body's shapes keep the scale they were built at: a lock box scaled to the passage it
+  // closes would stay a unit cube in the world's way. Rebuilt, its own and its children's.
+  std::vector<ObjectRecord*> all, rebuilt;
   subtree(r, all);
   std::vector<ContactEvent> ends;
-  std::vector<ObjectRecord*> rebuilt;
   for (ObjectRecord* o : all)
     if (o->body) {
       removeBody(o, ends);
       rebuilt.push_back(o);
     }
   dispatch(ends);
-  for (ObjectRecord* o : rebuilt) addBodyIfNeeded(o);
+  for (ObjectRecord* o : rebuilt)
+    if (o->handle().alive()) addBodyIfNeeded(o);
 }
 
 void Engine::flushBodies() {

@@ -8,8 +8,10 @@
 
 #include "app/headless/recorder.h"
 #include "engine/engine.h"
+#include "playthrough/reflexes.h"
 #include "playthrough/route.h"
 #include "scenes/scene_level.h"
+#include "scenes/walk_bot.h"
 
 namespace kelso::testing {
 
@@ -19,7 +21,6 @@ struct LegReport {
   double gameSeconds = 0;  // spent in the leg
   int coins = 0;
   float hp = 0;
-  float lowestHp = 0;  // the fewest hit points he had in the leg: how near a death came
   int deaths = 0;
 };
 
@@ -43,22 +44,33 @@ class PlayerBot {
 
   const std::string& failure() const { return failure_; }
   const std::vector<LegReport>& report() const { return report_; }
-  // The table: area, game time, coins, hit points (at the end and the fewest), deaths.
+  // The table: area, game time, coins, hit points, deaths.
   std::string table() const;
 
  private:
   bool step(const Level& level, const RouteStep& s);
+  // Every foe of the room at the step's place, until none is left or what it opens has moved.
+  bool clearRoom(const Level& level, const RouteStep& s);
   void pressOnce(const std::string& handler);
+  // With KELSO_ROUTE_TRACE set: where a step left him, on stderr.
+  void trace(const RouteLeg& leg, const RouteStep& s);
+  // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
+  // level's rooms, such as a cliff's top.
+  WalkOutcome walkStraight(const Vec3& to, bool speed);
   void waitSeconds(float seconds);
   bool fail(const std::string& why);
+  // KELSO_ROUTE_TRACE: every change of his hit points on stderr, with where and what was near.
+  void traceHit();
 
   Engine& engine_;
   headless::Recorder& script_;
   std::string failure_;
   std::vector<LegReport> report_;
+  Reflexes reflexes_;
   int deaths_ = 0;
   bool alive_ = true;
-  float lowestHp_ = 0;
+  bool traceHits_ = false;
+  float tracedHp_ = 0, tracedBossHp_ = 0;
 };
 
 }  // namespace kelso::testing

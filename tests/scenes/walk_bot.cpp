@@ -292,32 +292,35 @@ std::optional<int> WalkGrid::squareAt(float x, float z, float lowest, float high
 }
 
 std::optional<int> WalkGrid::startNode(const Vec3& p) const {
-  // His position is his body's middle, about 0.7 over the ground. On a room's border, or pushed
-  // against a lock box, he may stand on a blocked square: the nearest free square within reach,
-  // in any room whose ground there is his.
-  constexpr float kFeet = 0.7f, kGroundGap = 1.6f;
-  constexpr int kReach = 4;
-  std::optional<int> best;
-  float bestD = std::numeric_limits<float>::infinity();
+  // His position is his body's middle, about 0.7 over the ground.
+  int room = -1;
+  float bestGap = 1.6f;
   for (size_t r = 0; r < rooms_.size(); ++r) {
+    if (!rooms_[r].covers(p.x, p.z)) continue;
     const LevelRoom& lr = rooms_[r];
-    if (!lr.covers(p.x, p.z)) continue;
-    const int room = static_cast<int>(r);
-    const int gx = std::clamp(static_cast<int>(p.x - lr.x0()), 0, kSquares - 1),
-              gz = std::clamp(static_cast<int>(p.z - lr.z0()), 0, kSquares - 1);
-    if (std::fabs(p.y - kFeet - ground_[static_cast<size_t>(id(room, gx, gz))]) >= kGroundGap) continue;
-    for (int dx = -kReach; dx <= kReach; ++dx)
-      for (int dz = -kReach; dz <= kReach; ++dz) {
-        const int x = gx + dx, z = gz + dz;
-        if (x < 0 || x >= kSquares || z < 0 || z >= kSquares || blocked_[static_cast<size_t>(id(room, x, z))]) continue;
-        const Vec3 c = centre({room, x, z});
-        const float d = std::hypot(c.x - p.x, c.z - p.z);
-        if (d < bestD) {
-          bestD = d;
-          best = id(room, x, z);
-        }
-      }
+    int sx = std::clamp(static_cast<int>(p.x - lr.x0()), 0, kSquares - 1),
+        sz = std::clamp(static_cast<int>(p.z - lr.z0()), 0, kSquares - 1);
+    float gap = std::fabs(p.y - 0.7f - ground_[static_cast<size_t>(id(static_cast<int>(r), sx, sz))]);
+    if (gap < bestGap) {
+      room = static_cast<int>(r);
+      bestGap = gap;
+    }
   }
+  if (room < 0) return std::nullopt;
+  const LevelRoom& r = rooms_[static_cast<size_t>(room)];
+  int gx = std::clamp(static_cast<int>(p.x - r.x0()), 0, kSquares - 1), gz = std::clamp(static_cast<int>(p.z - r.z0()), 0, kSquares - 1);
+  // Standing close to a wall: the nearest free square within reach.
+  std::optional<int> best;
+  int bestD = 1 << 30;
+  for (int dx = -3; dx <= 3; ++dx)
+    for (int dz = -3; dz <= 3; ++dz) {
+      int x = gx + dx, z = gz + dz;
+      if (x < 0 || x >= kSquares || z < 0 || z >= kSquares || blocked_[static_cast<size_t>(id(room, x, z))]) continue;
+      if (dx * dx + dz * dz < bestD) {
+        bestD = dx * dx + dz * dz;
+        best = id(room, x, z);
+      }
+    }
   return best;
 }
 
@@ -476,7 +479,6 @@ class Walker {
  private:
   WalkOutcome arrivedElsewhere() const;
   void steer(MyMove& m, const Vec3& p, const Vec3& to);
-  void swingAtFoeAhead(MyMove& m, const Vec3& p);
   std::string where(const Vec3& p) const { return text(p) + " in cell " + text(cellOf(p)); }
 
   Engine& engine_;
@@ -487,28 +489,7 @@ class Walker {
   AxisButtons x_{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}};
   AxisButtons z_{&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff, {"Uon", "Uoff", "Don", "Doff"}};
   int heading_ = -1;
-  float sinceSwing_ = 0;
 };
-
-// A foe in his way is cut down as he walks, as a player swings at what comes at him: one he
-// walked into again and again would take his hit points one touch at a time.
-void Walker::swingAtFoeAhead(MyMove& m, const Vec3& p) {
-  constexpr float kReach = 4, kAcross = 1.5f, kHeight = 2.5f;
-  constexpr float kSwingEvery = 0.45f;  // the sword's own pace
-  constexpr Vec3 kAhead[] = {{}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-  if (sinceSwing_ < kSwingEvery || m.DIST < 1 || m.DIST > 4) return;
-  const Vec3 ahead = kAhead[m.DIST];
-  for (GameObject foe : engine_.collectByTag(tags::kEnemyTag)) {
-    if (foe.removing()) continue;
-    const Vec3 d = foe.position() - p;
-    const float along = d.x * ahead.x + d.z * ahead.z, across = std::fabs(d.x * ahead.z - d.z * ahead.x);
-    if (along > 0 && along < kReach && across < kAcross && std::fabs(d.y) < kHeight) {
-      press(m, &MyMove::ShowdOn, "ShowdOn");
-      sinceSwing_ = 0;
-      return;
-    }
-  }
-}
 
 void Walker::steer(MyMove& m, const Vec3& p, const Vec3& to) {
   float dx = to.x - p.x, dz = to.z - p.z;
@@ -598,11 +579,8 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
         return {true, "", clock};
       }
       steer(m, p, aim);
-      swingAtFoeAhead(m, p);
       lastCell_ = cellOf(p);
-      const float dt = botFrame(engine_);
-      clock += dt;
-      sinceSwing_ += dt;
+      clock += botFrame(engine_);
       if (engine_.sceneName() != scene_ || !him) {
         WalkOutcome out = arrivedElsewhere();
         out.seconds = clock;
