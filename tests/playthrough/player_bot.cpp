@@ -183,7 +183,8 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
         if (o && o.active()) useOn(engine_, o, use, level);
       }
       if (!opened())
-        return fail(s.action + " every part: " + (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\""));
+        return fail(s.action +
+                    " every part: " + (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\""));
       walk.reached = true;
     }
   } else if (s.action == "buy") {
