@@ -10,10 +10,10 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"walk",  "straight", "talk", "press", "buy",  "save", "open",
-                                        "fight", "break",    "bomb", "burn",  "cure", "door", "gate"};
+const std::set<std::string> kActions = {"walk",  "straight", "talk", "press", "buy",  "save", "open", "fight",
+                                        "clear", "break",    "bomb", "burn",  "cure", "door", "gate"};
 // The actions that go to a place rather than to an object.
-const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight"};
+const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight", "clear"};
 // The action buttons a press may name.
 const std::set<std::string> kButtons = {"PushB0", "PushB1", "PushB2", "PushB3", "PushB4", "PushB5"};
 
