@@ -167,14 +167,19 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     walk.reached = true;
   } else if (kUses.count(s.action)) {
     const Use use = kUses.at(s.action);
-    if (s.opens.empty()) {
+    if (s.opens.empty() && s.reaches.empty()) {
       walk = useOn(engine_, object, use, level);
     } else {
-      // A puzzle of many parts: each part, nearest first, until what it holds shut has moved.
-      GameObject shut = engine_.find(s.opens);
-      if (!shut) return fail(s.action + ": no \"" + s.opens + "\" in the scene");
+      // A puzzle of many parts: each part, nearest first, until what it holds shut has moved, or
+      // until a way on foot leads to what it fences in.
+      const std::string& goal = s.reaches.empty() ? s.opens : s.reaches;
+      GameObject shut = engine_.find(goal);
+      if (!shut) return fail(s.action + ": no \"" + goal + "\" in the scene");
       const Vec3 shutAt = shut.position();
-      auto opened = [&] { return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved; };
+      auto opened = [&] {
+        if (!s.reaches.empty()) return canReach(engine_, shut, level);
+        return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved;
+      };
       const std::vector<std::string> parts = s.objects.empty() ? std::vector<std::string>{s.object} : s.objects;
       std::vector<GameObject> left;
       for (GameObject o : engine_.allObjects())
@@ -187,7 +192,9 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
         left.erase(next);
         if (o && o.active()) useOn(engine_, o, use, level);
       }
-      if (!opened()) return fail(s.action + " every part: \"" + s.opens + "\" stays where it was");
+      if (!opened())
+        return fail(s.action +
+                    " every part: " + (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\""));
       walk.reached = true;
     }
   } else if (s.action == "buy") {

@@ -36,6 +36,8 @@ RouteStep readStep(const nlohmann::json& j) {
   if (j.contains("cell")) s.cell = Cell{j["cell"].at(0).get<int>(), j["cell"].at(1).get<int>(), j["cell"].at(2).get<int>()};
   s.thenContinue = j.value("then", "") == "continue";
   s.opens = j.value("opens", "");
+  s.reaches = j.value("reaches", "");
+  if (!s.opens.empty() && !s.reaches.empty()) throw std::runtime_error(s.action + " gives both \"opens\" and \"reaches\"");
   if (j.contains("objects")) {
     s.objects = j["objects"].get<std::vector<std::string>>();
     if (s.opens.empty()) throw std::runtime_error(s.action + " names its objects but not what they open (\"opens\")");
