@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "scenes/bot_input.h"
+#include "scenes/walk_grid_memo.h"
 #include "state/names.h"
 #include "world/passages.h"
 
@@ -85,16 +86,46 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
   const size_t n = rooms_.size() * kSquares * kSquares;
   blocked_.assign(n, 0);
   nearWall_.assign(n, 0);
-  ground_.assign(n, -std::numeric_limits<float>::infinity());
   blockTop_.assign(n, -std::numeric_limits<float>::infinity());
-  for (const SolidBox& b : boxes)
-    if (b.object.tag() == tags::kGraundTag) raise(b);
-  for (int i = 0; i < static_cast<int>(n); ++i) {
-    float& g = ground_[static_cast<size_t>(i)];
-    if (!std::isfinite(g)) g = nominal(node(i)).y;
+  // The walks of a scene plan over the same ground and mostly the same boxes: what an earlier
+  // build worked out for them is taken as it was.
+  std::vector<uint32_t> groundKey = Memo::groundKey(rooms_, boxes);
+  Memo::Ground* memo = WalkGrid::memo().find(groundKey);
+  if (memo) {
+    ground_ = memo->ground;
+    links_ = memo->links;
+  } else {
+    ground_.assign(n, -std::numeric_limits<float>::infinity());
+    for (const SolidBox& b : boxes)
+      if (b.object.tag() == tags::kGraundTag) raise(b);
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+      float& g = ground_[static_cast<size_t>(i)];
+      if (!std::isfinite(g)) g = nominal(node(i)).y;
+    }
+    link();
+    memo = &WalkGrid::memo().keep({std::move(groundKey), ground_, links_, {}});
   }
-  for (const SolidBox& b : boxes)
-    if (!walkedThrough(b.object, goal, swordsman)) block(b, b.object.tag() == tags::kIventTag ? kTravelMargin : kMargin);
+  Memo::MarksByBox kept;
+  for (const SolidBox& b : boxes) {
+    if (walkedThrough(b.object, goal, swordsman)) continue;
+    const float margin = b.object.tag() == tags::kIventTag ? kTravelMargin : kMargin;
+    const BoxKey key = boxKey(b, margin);
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+      auto earlier = memo->marks.find(key);
+      if (earlier != memo->marks.end()) {
+        it = kept.emplace(key, std::move(earlier->second)).first;
+      } else {
+        it = kept.emplace(key, Marks{}).first;
+        block(b, margin, it->second);
+      }
+    }
+    for (const auto& [at, top] : it->second) {
+      blocked_[at] = 1;
+      blockTop_[at] = std::max(blockTop_[at], top);
+    }
+  }
+  memo->marks = std::move(kept);
   for (int i = 0; i < static_cast<int>(n); ++i) {
     if (blocked_[static_cast<size_t>(i)]) continue;
     Node c = node(i);
@@ -105,7 +136,6 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
           nearWall_[static_cast<size_t>(i)] = 1;
       }
   }
-  link();
 }
 
 WalkGrid::Node WalkGrid::node(int i) const {
@@ -182,7 +212,7 @@ float WalkGrid::groundAt(float x, float z, float nearY) const {
   return best;
 }
 
-void WalkGrid::block(const SolidBox& b, float m) {
+void WalkGrid::block(const SolidBox& b, float m, Marks& marks) const {
   const Aabb a = bounds(b);
   const bool upright = std::fabs((b.rotation * Vec3::up()).y - 1) < 1e-7f;  // even a gentle ramp is tilted
   const Quat inv = b.rotation.inverse();
@@ -202,10 +232,7 @@ void WalkGrid::block(const SolidBox& b, float m) {
       for (int gz = gz0; gz <= gz1; ++gz) {
         const size_t at = static_cast<size_t>(id(static_cast<int>(r), gx, gz));
         // Every box in the way counts, so the highest one tells a cliff's edge from a wall.
-        auto mark = [&](float top) {
-          blocked_[at] = 1;
-          blockTop_[at] = std::max(blockTop_[at], top);
-        };
+        auto mark = [&](float top) { marks.emplace_back(at, top); };
         const Vec3 c = centre({static_cast<int>(r), gx, gz});
         if (upright) {
           const Vec3 offset{c.x - b.center.x, 0, c.z - b.center.z};

@@ -51,12 +51,18 @@ class WalkGrid {
   std::optional<int> startNode(const Vec3& p) const;
   // The nodes one step away, with the step's cost.
   void neighbours(int id, std::vector<std::pair<int, float>>& out) const;
-  void block(const SolidBox& b, float margin);
+  // The squares a box stands in the way on, each with the box's top there.
+  using Marks = std::vector<std::pair<size_t, float>>;
+  void block(const SolidBox& b, float margin, Marks& marks) const;
   // The ground of the level at (x, z) nearest to height nearY (nearY where no room lies).
   float groundAt(float x, float z, float nearY) const;
   // The square under (x, z) whose ground lies in [lowest, highest], the highest such one.
   std::optional<int> squareAt(float x, float z, float lowest, float highest) const;
   void link();
+
+  // What one build leaves for the next (walk_grid_memo.h).
+  struct Memo;
+  static Memo& memo();
 
   std::vector<LevelRoom> rooms_;
   // The rooms of a column of cells, by the cells' x and z; none outside the grid.

@@ -1,0 +1,61 @@
+#include "scenes/walk_grid_memo.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+
+#include "state/names.h"
+
+namespace kelso::testing {
+
+BoxKey boxKey(const SolidBox& b, float margin) {
+  const float numbers[] = {b.center.x,   b.center.y, b.center.z, b.rotation.x, b.rotation.y, b.rotation.z,
+                           b.rotation.w, b.half.x,   b.half.y,   b.half.z,     margin};
+  BoxKey key;
+  std::transform(std::begin(numbers), std::end(numbers), key.bits.begin(), [](float f) { return std::bit_cast<uint32_t>(f); });
+  return key;
+}
+
+size_t BoxKeyHash::operator()(const BoxKey& k) const {
+  // FNV-1a over the words.
+  uint64_t h = 1469598103934665603ull;
+  for (uint32_t w : k.bits) h = (h ^ w) * 1099511628211ull;
+  return static_cast<size_t>(h);
+}
+
+std::vector<uint32_t> WalkGrid::Memo::groundKey(const std::vector<LevelRoom>& rooms, const std::vector<SolidBox>& boxes) {
+  std::vector<uint32_t> key;
+  for (const LevelRoom& r : rooms) {
+    for (int c : {r.cell.x, r.cell.y, r.cell.z, static_cast<int>(r.up)}) key.push_back(static_cast<uint32_t>(c));
+    for (float f : {r.floor, r.high}) key.push_back(std::bit_cast<uint32_t>(f));
+  }
+  key.push_back(static_cast<uint32_t>(rooms.size()));
+  for (const SolidBox& b : boxes)
+    if (b.object.tag() == tags::kGraundTag) {
+      const BoxKey k = boxKey(b, 0);
+      key.insert(key.end(), k.bits.begin(), k.bits.end());
+    }
+  return key;
+}
+
+WalkGrid::Memo::Ground* WalkGrid::Memo::find(const std::vector<uint32_t>& key) {
+  for (auto it = grounds.begin(); it != grounds.end(); ++it)
+    if (it->key == key) {
+      grounds.splice(grounds.begin(), grounds, it);
+      return &grounds.front();
+    }
+  return nullptr;
+}
+
+WalkGrid::Memo::Ground& WalkGrid::Memo::keep(Ground g) {
+  grounds.push_front(std::move(g));
+  if (grounds.size() > kKept) grounds.pop_back();
+  return grounds.front();
+}
+
+WalkGrid::Memo& WalkGrid::memo() {
+  static Memo memo;
+  return memo;
+}
+
+}  // namespace kelso::testing

@@ -1,0 +1,46 @@
+#pragma once
+// What a walking grid's build leaves for the next one. The ground under the level's rooms comes
+// from the ground boxes alone, and the squares a box stands in the way on from that box and the
+// ground; the walks of a scene plan over the same ground and mostly the same boxes, so a build
+// takes what an earlier one worked out wherever its inputs are the same, bit for bit.
+#include <array>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "scenes/walk_bot.h"
+
+namespace kelso::testing {
+
+// A box as the grid sees it: its centre, rotation, half sizes and margin, by their bits.
+struct BoxKey {
+  std::array<uint32_t, 11> bits{};
+  bool operator==(const BoxKey&) const = default;
+};
+BoxKey boxKey(const SolidBox& b, float margin);
+struct BoxKeyHash {
+  size_t operator()(const BoxKey& k) const;
+};
+
+struct WalkGrid::Memo {
+  using MarksByBox = std::unordered_map<BoxKey, Marks, BoxKeyHash>;
+  struct Ground {
+    std::vector<uint32_t> key;  // the rooms and the ground boxes it was built from
+    std::vector<float> ground;
+    std::vector<std::array<std::array<int, kSquares>, 4>> links;
+    MarksByBox marks;  // of the boxes of the last build over it
+  };
+  // The route goes back and forth between areas: one ground an area is kept.
+  static constexpr size_t kKept = 18;
+
+  static std::vector<uint32_t> groundKey(const std::vector<LevelRoom>& rooms, const std::vector<SolidBox>& boxes);
+  // The ground built from `key`, now the most recently used, or null.
+  Ground* find(const std::vector<uint32_t>& key);
+  // Keeps `g` as the most recently used, forgetting the least recently used past kKept.
+  Ground& keep(Ground g);
+
+  std::list<Ground> grounds;  // the most recently used first
+};
+
+}  // namespace kelso::testing
