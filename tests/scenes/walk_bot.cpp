@@ -6,7 +6,6 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
-#include <queue>
 #include <set>
 #include <sstream>
 
@@ -126,16 +125,18 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
     }
   }
   memo->marks = std::move(kept);
-  for (int i = 0; i < static_cast<int>(n); ++i) {
-    if (blocked_[static_cast<size_t>(i)]) continue;
-    Node c = node(i);
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dz = -1; dz <= 1; ++dz) {
-        int x = c.gx + dx, z = c.gz + dz;
-        if (x >= 0 && x < kSquares && z >= 0 && z < kSquares && blocked_[static_cast<size_t>(id(c.room, x, z))])
-          nearWall_[static_cast<size_t>(i)] = 1;
+  // A free square with a blocked one among the eight around it in its room.
+  for (int r = 0; r < static_cast<int>(rooms_.size()); ++r)
+    for (int gx = 0; gx < kSquares; ++gx)
+      for (int gz = 0; gz < kSquares; ++gz) {
+        const size_t at = static_cast<size_t>(id(r, gx, gz));
+        if (blocked_[at]) continue;
+        bool near = false;
+        for (int x = std::max(0, gx - 1); x <= std::min(kSquares - 1, gx + 1) && !near; ++x)
+          for (int z = std::max(0, gz - 1); z <= std::min(kSquares - 1, gz + 1) && !near; ++z)
+            near = blocked_[static_cast<size_t>(id(r, x, z))];
+        nearWall_[at] = near;
       }
-  }
 }
 
 WalkGrid::Node WalkGrid::node(int i) const {
@@ -392,34 +393,47 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     }
     return best;
   };
-  const size_t n = blocked_.size();
-  std::vector<float> cost(n, std::numeric_limits<float>::infinity());
-  std::vector<int> parent(n, -1);
-  std::vector<unsigned char> done(n, 0);
+  // The search's numbers per square live on between plans (Memo::Search): a plan over a large
+  // area neither allocates nor clears them, and each square's distance to the goal is worked out
+  // once.
+  Memo::Search& s = memo().search;
+  s.begin(blocked_.size());
+  auto toGoal = [&](int i) {
+    float& r = s.reach[static_cast<size_t>(i)];
+    if (std::isnan(r)) r = reach(centre(node(i)));
+    return r;
+  };
   using Item = std::pair<float, int>;
-  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-  cost[static_cast<size_t>(*start)] = 0;
-  open.emplace(0.0f, *start);
+  std::vector<Item>& open = s.open;
+  auto push = [&open](float f, int i) {
+    open.emplace_back(f, i);
+    std::push_heap(open.begin(), open.end(), std::greater<>{});
+  };
+  s.touch(*start);
+  s.cost[static_cast<size_t>(*start)] = 0;
+  push(0.0f, *start);
   std::vector<std::pair<int, float>> next;
   while (!open.empty()) {
-    int at = open.top().second;
-    open.pop();
-    if (done[static_cast<size_t>(at)]) continue;
-    done[static_cast<size_t>(at)] = 1;
-    if (reach(centre(node(at))) <= kGoalReach) {
-      for (int k = at; k >= 0; k = parent[static_cast<size_t>(k)]) out.points.push_back(centre(node(k)));
+    std::pop_heap(open.begin(), open.end(), std::greater<>{});
+    const int at = open.back().second;
+    open.pop_back();
+    if (s.done[static_cast<size_t>(at)]) continue;
+    s.done[static_cast<size_t>(at)] = 1;
+    if (toGoal(at) <= kGoalReach) {
+      for (int k = at; k >= 0; k = s.parent[static_cast<size_t>(k)]) out.points.push_back(centre(node(k)));
       std::reverse(out.points.begin(), out.points.end());
       return out;
     }
     neighbours(at, next);
     for (auto [to, step] : next) {
-      float c = cost[static_cast<size_t>(at)] + step;
-      if (c >= cost[static_cast<size_t>(to)]) continue;
-      cost[static_cast<size_t>(to)] = c;
-      parent[static_cast<size_t>(to)] = at;
+      s.touch(to);
+      float c = s.cost[static_cast<size_t>(at)] + step;
+      if (c >= s.cost[static_cast<size_t>(to)]) continue;
+      s.cost[static_cast<size_t>(to)] = c;
+      s.parent[static_cast<size_t>(to)] = at;
       // Only the horizontal distance bounds the rest, since heights are climbed by ramps.
-      float h = reach(centre(node(to)));
-      open.emplace(c + (std::isfinite(h) ? std::max(0.0f, h - kGoalReach) : 0.0f), to);
+      float h = toGoal(to);
+      push(c + (std::isfinite(h) ? std::max(0.0f, h - kGoalReach) : 0.0f), to);
     }
   }
   out.failure = "no way on foot over the level's rooms";

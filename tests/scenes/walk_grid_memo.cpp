@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <limits>
 
 #include "state/names.h"
 
@@ -51,6 +52,32 @@ WalkGrid::Memo::Ground& WalkGrid::Memo::keep(Ground g) {
   grounds.push_front(std::move(g));
   if (grounds.size() > kKept) grounds.pop_back();
   return grounds.front();
+}
+
+void WalkGrid::Memo::Search::begin(size_t squares) {
+  if (stamp.size() < squares) {
+    stamp.resize(squares, plan);
+    cost.resize(squares);
+    reach.resize(squares);
+    parent.resize(squares);
+    done.resize(squares);
+  }
+  open.clear();
+  if (++plan == 0) {
+    // Once in four billion plans the stamps come round again: every square untouched anew.
+    std::fill(stamp.begin(), stamp.end(), 0);
+    plan = 1;
+  }
+}
+
+void WalkGrid::Memo::Search::touch(int square) {
+  const size_t i = static_cast<size_t>(square);
+  if (stamp[i] == plan) return;
+  stamp[i] = plan;
+  cost[i] = std::numeric_limits<float>::infinity();
+  reach[i] = std::numeric_limits<float>::quiet_NaN();
+  parent[i] = -1;
+  done[i] = 0;
 }
 
 WalkGrid::Memo& WalkGrid::memo() {

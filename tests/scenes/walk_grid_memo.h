@@ -40,7 +40,23 @@ struct WalkGrid::Memo {
   // Keeps `g` as the most recently used, forgetting the least recently used past kKept.
   Ground& keep(Ground g);
 
+  // A plan's numbers per square. A square is untouched by a plan until touch() sets it up, so
+  // that a plan neither allocates nor clears them all.
+  struct Search {
+    std::vector<uint32_t> stamp;  // the plan that touched the square last
+    std::vector<float> cost, reach;
+    std::vector<int> parent;
+    std::vector<unsigned char> done;
+    std::vector<std::pair<float, int>> open;  // the heap of squares to look at
+    uint32_t plan = 0;
+
+    // A new plan over `squares` squares.
+    void begin(size_t squares);
+    void touch(int square);
+  };
+
   std::list<Ground> grounds;  // the most recently used first
+  Search search;
 };
 
 }  // namespace kelso::testing
