@@ -310,14 +310,24 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
   if (c.gx == 0) cross(3, c.gz, kSquares - 1, c.gz);
   // Off an edge: straight on over the cliff's face to the first free square of lower ground.
   const Vec3 from = centre(c);
+  // In a room alone in its column of cells, a square of the room is the only one under a point.
+  const std::vector<int>* own = column(rooms_[static_cast<size_t>(c.room)].cell.x, rooms_[static_cast<size_t>(c.room)].cell.z);
+  const bool alone = own && own->size() == 1;
   for (int side = 0; side < 4; ++side) {
     for (int k = 1; k <= kDropReach; ++k) {
       const float x = from.x + static_cast<float>(kDx[side] * k), z = from.z + static_cast<float>(kDz[side] * k);
-      if (std::optional<int> level = squareAt(x, z, from.y - kClimbPerUnit, from.y + kClimbPerUnit)) {
+      const int gx = c.gx + kDx[side] * k, gz = c.gz + kDz[side] * k;
+      auto squareThere = [&](float lowest, float highest) -> std::optional<int> {
+        if (!alone || gx < 0 || gx >= kSquares || gz < 0 || gz >= kSquares) return squareAt(x, z, lowest, highest);
+        const int there = id(c.room, gx, gz);
+        const float g = ground_[static_cast<size_t>(there)];
+        return g >= lowest && g <= highest ? std::optional<int>(there) : std::nullopt;
+      };
+      if (std::optional<int> level = squareThere(from.y - kClimbPerUnit, from.y + kClimbPerUnit)) {
         // Ground at his own height: walking goes on there, or a wall stops him.
         if (!blocked_[static_cast<size_t>(*level)] || blockTop_[static_cast<size_t>(*level)] > from.y + kStepUp) break;
       }
-      std::optional<int> below = squareAt(x, z, from.y - kMaxDrop, from.y - kClimbPerUnit);
+      std::optional<int> below = squareThere(from.y - kMaxDrop, from.y - kClimbPerUnit);
       if (!below) break;
       if (!blocked_[static_cast<size_t>(*below)]) {
         out.emplace_back(*below, static_cast<float>(k) + kDropCost);
