@@ -125,18 +125,25 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
     }
   }
   memo->marks = std::move(kept);
-  // A free square with a blocked one among the eight around it in its room.
-  for (int r = 0; r < static_cast<int>(rooms_.size()); ++r)
+  // A free square with a blocked one among the eight around it in its room: the blocked squares
+  // of each line of three along z, then of three such lines side by side.
+  std::array<unsigned char, kSquares * kSquares> alongZ;
+  for (int r = 0; r < static_cast<int>(rooms_.size()); ++r) {
+    const unsigned char* b = &blocked_[static_cast<size_t>(id(r, 0, 0))];
     for (int gx = 0; gx < kSquares; ++gx)
       for (int gz = 0; gz < kSquares; ++gz) {
-        const size_t at = static_cast<size_t>(id(r, gx, gz));
-        if (blocked_[at]) continue;
-        bool near = false;
-        for (int x = std::max(0, gx - 1); x <= std::min(kSquares - 1, gx + 1) && !near; ++x)
-          for (int z = std::max(0, gz - 1); z <= std::min(kSquares - 1, gz + 1) && !near; ++z)
-            near = blocked_[static_cast<size_t>(id(r, x, z))];
-        nearWall_[at] = near;
+        const int at = gx * kSquares + gz;
+        alongZ[static_cast<size_t>(at)] =
+            static_cast<unsigned char>(b[at] | (gz > 0 ? b[at - 1] : 0) | (gz < kSquares - 1 ? b[at + 1] : 0));
       }
+    unsigned char* near = &nearWall_[static_cast<size_t>(id(r, 0, 0))];
+    for (int gx = 0; gx < kSquares; ++gx)
+      for (int gz = 0; gz < kSquares; ++gz) {
+        const size_t at = static_cast<size_t>(gx * kSquares + gz);
+        const int around = alongZ[at] | (gx > 0 ? alongZ[at - kSquares] : 0) | (gx < kSquares - 1 ? alongZ[at + kSquares] : 0);
+        near[at] = around && !b[at];
+      }
+  }
 }
 
 WalkGrid::Node WalkGrid::node(int i) const {
@@ -413,20 +420,12 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     if (std::isnan(r)) r = reach(centre(node(i)));
     return r;
   };
-  using Item = std::pair<float, int>;
-  std::vector<Item>& open = s.open;
-  auto push = [&open](float f, int i) {
-    open.emplace_back(f, i);
-    std::push_heap(open.begin(), open.end(), std::greater<>{});
-  };
   s.touch(*start);
   s.cost[static_cast<size_t>(*start)] = 0;
-  push(0.0f, *start);
+  s.open.push({0.0f, *start});
   std::vector<std::pair<int, float>> next;
-  while (!open.empty()) {
-    std::pop_heap(open.begin(), open.end(), std::greater<>{});
-    const int at = open.back().second;
-    open.pop_back();
+  while (!s.open.empty()) {
+    const int at = s.open.pop().second;
     if (s.done[static_cast<size_t>(at)]) continue;
     s.done[static_cast<size_t>(at)] = 1;
     if (toGoal(at) <= kGoalReach) {
@@ -443,7 +442,7 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
       s.parent[static_cast<size_t>(to)] = at;
       // Only the horizontal distance bounds the rest, since heights are climbed by ramps.
       float h = toGoal(to);
-      push(c + (std::isfinite(h) ? std::max(0.0f, h - kGoalReach) : 0.0f), to);
+      s.open.push({c + (std::isfinite(h) ? std::max(0.0f, h - kGoalReach) : 0.0f), to});
     }
   }
   out.failure = "no way on foot over the level's rooms";

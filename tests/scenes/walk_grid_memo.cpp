@@ -54,6 +54,38 @@ WalkGrid::Memo::Ground& WalkGrid::Memo::keep(Ground g) {
   return grounds.front();
 }
 
+void OpenSquares::push(Item item) {
+  size_t at = items_.size();
+  items_.push_back(item);
+  while (at > 0) {
+    const size_t up = (at - 1) / kChildren;
+    if (!(item < items_[up])) break;
+    items_[at] = items_[up];
+    at = up;
+  }
+  items_[at] = item;
+}
+
+OpenSquares::Item OpenSquares::pop() {
+  const Item top = items_.front(), last = items_.back();
+  items_.pop_back();
+  const size_t n = items_.size();
+  if (n == 0) return top;
+  size_t at = 0;
+  for (;;) {
+    const size_t first = at * kChildren + 1;
+    if (first >= n) break;
+    size_t least = first;
+    for (size_t c = first + 1; c < std::min(first + kChildren, n); ++c)
+      if (items_[c] < items_[least]) least = c;
+    if (!(items_[least] < last)) break;
+    items_[at] = items_[least];
+    at = least;
+  }
+  items_[at] = last;
+  return top;
+}
+
 void WalkGrid::Memo::Search::begin(size_t squares) {
   if (stamp.size() < squares) {
     stamp.resize(squares, plan);

@@ -23,6 +23,22 @@ struct BoxKeyHash {
   size_t operator()(const BoxKey& k) const;
 };
 
+// The squares a plan is to look at, cheapest first by their estimate and then by their index (no
+// two are the same: a square comes again only with a lower estimate), in a heap of four children
+// a node, which keeps the many squares of a large area in fewer levels.
+class OpenSquares {
+ public:
+  using Item = std::pair<float, int>;
+  bool empty() const { return items_.empty(); }
+  void clear() { items_.clear(); }
+  void push(Item item);
+  Item pop();
+
+ private:
+  static constexpr size_t kChildren = 4;
+  std::vector<Item> items_;
+};
+
 struct WalkGrid::Memo {
   using MarksByBox = std::unordered_map<BoxKey, Marks, BoxKeyHash>;
   struct Ground {
@@ -47,7 +63,7 @@ struct WalkGrid::Memo {
     std::vector<float> cost, reach;
     std::vector<int> parent;
     std::vector<unsigned char> done;
-    std::vector<std::pair<float, int>> open;  // the heap of squares to look at
+    OpenSquares open;
     uint32_t plan = 0;
 
     // A new plan over `squares` squares.
