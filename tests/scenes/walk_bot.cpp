@@ -1,6 +1,7 @@
 #include "scenes/walk_bot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -102,13 +103,15 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
       if (!std::isfinite(g)) g = nominal(node(i)).y;
     }
     link();
-    memo = &WalkGrid::memo().keep({std::move(groundKey), ground_, links_, {}});
+    memo = &WalkGrid::memo().keep({std::move(groundKey), 0, ground_, links_, {}});
   }
+  groundSerial_ = memo->serial;
   Memo::MarksByBox kept;
   for (const SolidBox& b : boxes) {
     if (walkedThrough(b.object, goal, swordsman)) continue;
     const float margin = b.object.tag() == tags::kIventTag ? kTravelMargin : kMargin;
     const BoxKey key = boxKey(b, margin);
+    blockers_.push_back(key);
     auto it = kept.find(key);
     if (it == kept.end()) {
       auto earlier = memo->marks.find(key);
@@ -410,6 +413,16 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     }
     return best;
   };
+  // The same search over the same grid from the same square to the same goal finds the same way:
+  // the second launch of the playthrough walks much of the first one's way again.
+  std::vector<uint32_t> goalKey;
+  for (const Aabb& a : targets)
+    for (float f : {a.lo.x, a.lo.y, a.lo.z, a.hi.x, a.hi.y, a.hi.z}) goalKey.push_back(std::bit_cast<uint32_t>(f));
+  if (const Plan* known = memo().findPlan(groundSerial_, blockers_, *start, goalKey)) return *known;
+  auto remember = [&](Plan found) {
+    memo().keepPlan({groundSerial_, *start, std::move(goalKey), blockers_, found});
+    return found;
+  };
   // The search's numbers per square live on between plans (Memo::Search): a plan over a large
   // area neither allocates nor clears them, and each square's distance to the goal is worked out
   // once.
@@ -431,7 +444,7 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     if (toGoal(at) <= kGoalReach) {
       for (int k = at; k >= 0; k = s.parent[static_cast<size_t>(k)]) out.points.push_back(centre(node(k)));
       std::reverse(out.points.begin(), out.points.end());
-      return out;
+      return remember(std::move(out));
     }
     neighbours(at, next);
     for (auto [to, step] : next) {
@@ -446,7 +459,7 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     }
   }
   out.failure = "no way on foot over the level's rooms";
-  return out;
+  return remember(std::move(out));
 }
 
 std::string WalkGrid::reachableRooms(const Vec3& from) const {

@@ -6,6 +6,7 @@
 // meets at the same height, so the openings between rooms (doors, open sides) are where the
 // plan crosses. It then follows the plan, steering by the handlers, and tells where it got stuck.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@
 #include "world/passages.h"
 
 namespace kelso::testing {
+
+// A box as the walking grid sees it: its centre, rotation, half sizes and margin, by their bits.
+struct BoxKey {
+  std::array<uint32_t, 11> bits{};
+  bool operator==(const BoxKey&) const = default;
+};
 
 class WalkGrid {
  public:
@@ -65,6 +72,9 @@ class WalkGrid {
   static Memo& memo();
 
   std::vector<LevelRoom> rooms_;
+  // What the grid was built from, for the plans found over it: its ground and its blocking boxes.
+  uint64_t groundSerial_ = 0;
+  std::vector<BoxKey> blockers_;
   // The rooms of a column of cells, by the cells' x and z; none outside the grid.
   const std::vector<int>* column(int cx, int cz) const;
   std::array<std::vector<int>, kGridX * kGridZ> columns_;

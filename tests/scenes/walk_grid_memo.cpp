@@ -49,9 +49,25 @@ WalkGrid::Memo::Ground* WalkGrid::Memo::find(const std::vector<uint32_t>& key) {
 }
 
 WalkGrid::Memo::Ground& WalkGrid::Memo::keep(Ground g) {
+  g.serial = ++groundsBuilt;
   grounds.push_front(std::move(g));
   if (grounds.size() > kKept) grounds.pop_back();
   return grounds.front();
+}
+
+const WalkGrid::Plan* WalkGrid::Memo::findPlan(uint64_t ground, const std::vector<BoxKey>& blockers, int start,
+                                               const std::vector<uint32_t>& goal) {
+  for (auto it = plans.begin(); it != plans.end(); ++it)
+    if (it->ground == ground && it->start == start && it->goal == goal && it->blockers == blockers) {
+      plans.splice(plans.begin(), plans, it);
+      return &plans.front().plan;
+    }
+  return nullptr;
+}
+
+void WalkGrid::Memo::keepPlan(KnownPlan plan) {
+  plans.push_front(std::move(plan));
+  if (plans.size() > kKeptPlans) plans.pop_back();
 }
 
 void OpenSquares::push(Item item) {

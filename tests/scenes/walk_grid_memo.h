@@ -13,11 +13,6 @@
 
 namespace kelso::testing {
 
-// A box as the grid sees it: its centre, rotation, half sizes and margin, by their bits.
-struct BoxKey {
-  std::array<uint32_t, 11> bits{};
-  bool operator==(const BoxKey&) const = default;
-};
 BoxKey boxKey(const SolidBox& b, float margin);
 struct BoxKeyHash {
   size_t operator()(const BoxKey& k) const;
@@ -43,6 +38,7 @@ struct WalkGrid::Memo {
   using MarksByBox = std::unordered_map<BoxKey, Marks, BoxKeyHash>;
   struct Ground {
     std::vector<uint32_t> key;  // the rooms and the ground boxes it was built from
+    uint64_t serial;            // told apart from a ground of the same key built again
     std::vector<float> ground;
     std::vector<std::array<std::array<int, kSquares>, 4>> links;
     MarksByBox marks;  // of the boxes of the last build over it
@@ -71,7 +67,22 @@ struct WalkGrid::Memo {
     void touch(int square);
   };
 
-  std::list<Ground> grounds;  // the most recently used first
+  // A plan found over a grid, by the grid's ground and blocking boxes, the start and the goal.
+  struct KnownPlan {
+    uint64_t ground;
+    int start;
+    std::vector<uint32_t> goal;
+    std::vector<BoxKey> blockers;
+    Plan plan;
+  };
+  static constexpr size_t kKeptPlans = 256;
+  // The plan of the same search, now the most recently used, or null.
+  const Plan* findPlan(uint64_t ground, const std::vector<BoxKey>& blockers, int start, const std::vector<uint32_t>& goal);
+  void keepPlan(KnownPlan plan);
+
+  std::list<Ground> grounds;   // the most recently used first
+  std::list<KnownPlan> plans;  // the most recently used first
+  uint64_t groundsBuilt = 0;
   Search search;
 };
 
