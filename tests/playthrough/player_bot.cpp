@@ -37,6 +37,8 @@ constexpr int kRoomCleared = 2;
 constexpr float kStepOut = 2;
 // How often he goes out of a room and in again for foes that fled it.
 constexpr int kReentries = 5;
+// How near he swings with the speed magic.
+constexpr float kFastSwingReach = 2.5f;
 // How long he fights in a room before he goes out and in again.
 constexpr float kRoomFightSeconds = 40;
 // How long he waits after a fight for the foes' shots to vanish.
@@ -258,8 +260,18 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
     }
     // What the room holds shut is where it stands once he is in, with its foes.
     if (entry == 0 && shut) shutAt = shut.position();
-    // A foe he cannot catch in a while is left for the next time in.
-    fightAll(engine_, kRoomFightSeconds, opened, room);
+    // A foe he cannot catch in a while is left for the next time in. With the speed magic he
+    // catches one that backs away, and goes nearer before he swings: he stops dead to swing, so
+    // the wave flies slowly.
+    MyMove& m = *swordsman(engine_);
+    if (s.speed && selectMagic(m, magic_code::kSpeed)) {
+      press(m, &MyMove::MagicOn, "MagicOn");
+      reflexes_.magicHeld = true;
+    }
+    fightAll(engine_, kRoomFightSeconds, opened, room, reflexes_.magicHeld ? kFastSwingReach : kSwingReach);
+    // He may have fallen in the fight, and the scene with him.
+    if (MyMove* after = swordsman(engine_); after && reflexes_.magicHeld) press(*after, &MyMove::MagicOff, "MagicOff");
+    reflexes_.magicHeld = false;
     // Their shots too: one still flying keeps the room from counting, or the way shut.
     for (float t = 0; t < kShotsGoneSeconds && !opened() && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
     if (shut && opened()) return true;
