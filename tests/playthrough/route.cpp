@@ -10,10 +10,10 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"walk",  "straight", "talk", "press", "buy",  "save", "open",
-                                        "fight", "break",    "bomb", "burn",  "cure", "door", "gate"};
+const std::set<std::string> kActions = {"walk",  "straight", "talk", "press", "buy",  "save", "open", "fight",
+                                        "clear", "break",    "bomb", "burn",  "cure", "door", "gate"};
 // The actions that go to a place rather than to an object.
-const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight"};
+const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight", "clear"};
 // The action buttons a press may name.
 const std::set<std::string> kButtons = {"PushB0", "PushB1", "PushB2", "PushB3", "PushB4", "PushB5"};
 
@@ -36,6 +36,8 @@ RouteStep readStep(const nlohmann::json& j) {
   if (j.contains("cell")) s.cell = Cell{j["cell"].at(0).get<int>(), j["cell"].at(1).get<int>(), j["cell"].at(2).get<int>()};
   s.thenContinue = j.value("then", "") == "continue";
   s.opens = j.value("opens", "");
+  s.reaches = j.value("reaches", "");
+  if (!s.opens.empty() && !s.reaches.empty()) throw std::runtime_error(s.action + " gives both \"opens\" and \"reaches\"");
   if (j.contains("objects")) {
     s.objects = j["objects"].get<std::vector<std::string>>();
     if (s.opens.empty()) throw std::runtime_error(s.action + " names its objects but not what they open (\"opens\")");
