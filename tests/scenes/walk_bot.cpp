@@ -79,22 +79,51 @@ constexpr int kDz[4] = {1, -1, 0, 0};
 
 }  // namespace
 
-WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman) : rooms_(level.rooms) {
-  for (size_t r = 0; r < rooms_.size(); ++r)
-    if (inGrid(rooms_[r].cell)) columns_[static_cast<size_t>(rooms_[r].cell.x * kGridZ + rooms_[r].cell.z)].push_back(static_cast<int>(r));
+// What a grid is built from, and nothing else: the level's rooms, and each box that it raises
+// (ground) or blocks (with the margin of a travel trigger or the ordinary one).
+struct WalkGrid::Input {
+  struct Box {
+    Vec3 center, half;
+    Quat rotation;
+    bool ground, blocks, travel;
+    bool operator==(const Box&) const = default;
+    SolidBox solid() const { return {GameObject{}, center, rotation, half}; }
+  };
+  std::vector<LevelRoom> rooms;
+  std::vector<Box> boxes;
+
+  Input(const Level& level, const std::vector<SolidBox>& all, GameObject goal, GameObject swordsman) : rooms(level.rooms) {
+    for (const SolidBox& b : all) {
+      const bool ground = b.object.tag() == tags::kGraundTag, blocks = !walkedThrough(b.object, goal, swordsman);
+      if (ground || blocks) boxes.push_back({b.center, b.half, b.rotation, ground, blocks, b.object.tag() == tags::kIventTag});
+    }
+  }
+  bool operator==(const Input& o) const {
+    auto same = [](const LevelRoom& a, const LevelRoom& b) {
+      return a.cell == b.cell && a.floor == b.floor && a.high == b.high && a.up == b.up;
+    };
+    return boxes == o.boxes && std::equal(rooms.begin(), rooms.end(), o.rooms.begin(), o.rooms.end(), same);
+  }
+};
+
+WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman)
+    : WalkGrid(Input(level, boxes, goal, swordsman)) {}
+
+WalkGrid::WalkGrid(const Input& in) : rooms_(in.rooms) {
+  for (size_t r = 0; r < rooms_.size(); ++r) columns_[{rooms_[r].cell.x, rooms_[r].cell.z}].push_back(static_cast<int>(r));
   const size_t n = rooms_.size() * kSquares * kSquares;
   blocked_.assign(n, 0);
   nearWall_.assign(n, 0);
   ground_.assign(n, -std::numeric_limits<float>::infinity());
   blockTop_.assign(n, -std::numeric_limits<float>::infinity());
-  for (const SolidBox& b : boxes)
-    if (b.object.tag() == tags::kGraundTag) raise(b);
+  for (const Input::Box& b : in.boxes)
+    if (b.ground) raise(b.solid());
   for (int i = 0; i < static_cast<int>(n); ++i) {
     float& g = ground_[static_cast<size_t>(i)];
     if (!std::isfinite(g)) g = nominal(node(i)).y;
   }
-  for (const SolidBox& b : boxes)
-    if (!walkedThrough(b.object, goal, swordsman)) block(b, b.object.tag() == tags::kIventTag ? kTravelMargin : kMargin);
+  for (const Input::Box& b : in.boxes)
+    if (b.blocks) block(b.solid(), b.travel ? kTravelMargin : kMargin);
   for (int i = 0; i < static_cast<int>(n); ++i) {
     if (blocked_[static_cast<size_t>(i)]) continue;
     Node c = node(i);
@@ -106,6 +135,18 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
       }
   }
   link();
+}
+
+std::shared_ptr<const WalkGrid> WalkGrid::shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
+                                                 GameObject swordsman) {
+  static std::optional<Input> last;
+  static std::shared_ptr<const WalkGrid> grid;
+  Input in(level, boxes, goal, swordsman);
+  if (!grid || !last || !(in == *last)) {
+    grid = std::shared_ptr<const WalkGrid>(new WalkGrid(in));
+    last = std::move(in);
+  }
+  return grid;
 }
 
 WalkGrid::Node WalkGrid::node(int i) const {
@@ -124,28 +165,9 @@ Vec3 WalkGrid::centre(const Node& n) const {
   return c;
 }
 
-const std::vector<int>* WalkGrid::column(int cx, int cz) const {
-  if (cx < 0 || cx >= kGridX || cz < 0 || cz >= kGridZ) return nullptr;
-  const std::vector<int>& rooms = columns_[static_cast<size_t>(cx * kGridZ + cz)];
-  return rooms.empty() ? nullptr : &rooms;
-}
-
-std::vector<size_t> WalkGrid::roomsUnder(float loX, float hiX, float loZ, float hiZ) const {
-  // The columns of cells the span touches, one more on each side for the edges; the callers
-  // test the overlap exactly.
-  std::vector<size_t> out;
-  const int cx0 = static_cast<int>(std::floor(loX / kRoomWidth)) - 1, cx1 = static_cast<int>(std::floor(hiX / kRoomWidth)) + 1;
-  const int cz0 = static_cast<int>(std::floor(loZ / kRoomDepth)) - 1, cz1 = static_cast<int>(std::floor(hiZ / kRoomDepth)) + 1;
-  for (int cx = cx0; cx <= cx1; ++cx)
-    for (int cz = cz0; cz <= cz1; ++cz)
-      if (const std::vector<int>* rooms = column(cx, cz))
-        for (int r : *rooms) out.push_back(static_cast<size_t>(r));
-  return out;
-}
-
 void WalkGrid::raise(const SolidBox& b) {
   const Aabb a = bounds(b);
-  for (size_t r : roomsUnder(a.lo.x, a.hi.x, a.lo.z, a.hi.z)) {
+  for (size_t r = 0; r < rooms_.size(); ++r) {
     const LevelRoom& room = rooms_[r];
     const float x0 = room.x0(), z0 = room.z0();
     if (!overlaps(a.lo.x, a.hi.x, x0, x0 + kSquares) || !overlaps(a.lo.z, a.hi.z, z0, z0 + kSquares)) continue;
@@ -167,9 +189,9 @@ float WalkGrid::groundAt(float x, float z, float nearY) const {
   float best = nearY;
   float bestGap = std::numeric_limits<float>::infinity();
   int cx = static_cast<int>(std::floor(x / kRoomWidth)), cz = static_cast<int>(std::floor(z / kRoomDepth));
-  const std::vector<int>* rooms = column(cx, cz);
-  if (!rooms) return best;
-  for (int r : *rooms) {
+  auto it = columns_.find({cx, cz});
+  if (it == columns_.end()) return best;
+  for (int r : it->second) {
     const LevelRoom& room = rooms_[static_cast<size_t>(r)];
     int gx = std::clamp(static_cast<int>(x - room.x0()), 0, kSquares - 1),
         gz = std::clamp(static_cast<int>(z - room.z0()), 0, kSquares - 1);
@@ -186,10 +208,9 @@ void WalkGrid::block(const SolidBox& b, float m) {
   const Aabb a = bounds(b);
   const bool upright = std::fabs((b.rotation * Vec3::up()).y - 1) < 1e-7f;  // even a gentle ramp is tilted
   const Quat inv = b.rotation.inverse();
-  const bool turned = !(b.rotation == Quat::identity());  // most boxes are not: no rotations then
   // Whether the box stands in his way over ground at height h.
   auto inTheWay = [](float lo, float hi, float h) { return overlaps(lo, hi, h + kStepUp, h + kBodyTop); };
-  for (size_t r : roomsUnder(a.lo.x - m, a.hi.x + m, a.lo.z - m, a.hi.z + m)) {
+  for (size_t r = 0; r < rooms_.size(); ++r) {
     const LevelRoom& room = rooms_[r];
     const float x0 = room.x0(), z0 = room.z0();
     if (!overlaps(a.lo.x - m, a.hi.x + m, x0, x0 + kSquares) || !overlaps(a.lo.z - m, a.hi.z + m, z0, z0 + kSquares)) continue;
@@ -208,12 +229,10 @@ void WalkGrid::block(const SolidBox& b, float m) {
         };
         const Vec3 c = centre({static_cast<int>(r), gx, gz});
         if (upright) {
-          const Vec3 offset{c.x - b.center.x, 0, c.z - b.center.z};
-          Vec3 local = turned ? inv * offset : offset;
+          Vec3 local = inv * Vec3{c.x - b.center.x, 0, c.z - b.center.z};
           if (std::fabs(local.x) > b.half.x + m || std::fabs(local.z) > b.half.z + m) continue;
           // The step he would have to take is at the box's edge, where the ground may lie lower.
-          const Vec3 toEdge{std::clamp(local.x, -b.half.x, b.half.x), 0, std::clamp(local.z, -b.half.z, b.half.z)};
-          Vec3 edge = b.center + (turned ? b.rotation * toEdge : toEdge);
+          Vec3 edge = b.center + b.rotation * Vec3{std::clamp(local.x, -b.half.x, b.half.x), 0, std::clamp(local.z, -b.half.z, b.half.z)};
           float h = std::min(c.y, groundAt(edge.x, edge.z, c.y));
           if (inTheWay(b.center.y - b.half.y, b.center.y + b.half.y, h)) mark(b.center.y + b.half.y);
           continue;
@@ -301,10 +320,10 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
 }
 
 std::optional<int> WalkGrid::squareAt(float x, float z, float lowest, float highest) const {
-  const std::vector<int>* rooms = column(static_cast<int>(std::floor(x / kRoomWidth)), static_cast<int>(std::floor(z / kRoomDepth)));
-  if (!rooms) return std::nullopt;
+  auto it = columns_.find({static_cast<int>(std::floor(x / kRoomWidth)), static_cast<int>(std::floor(z / kRoomDepth))});
+  if (it == columns_.end()) return std::nullopt;
   std::optional<int> best;
-  for (int r : *rooms) {
+  for (int r : it->second) {
     const LevelRoom& room = rooms_[static_cast<size_t>(r)];
     int sq =
         id(r, std::clamp(static_cast<int>(x - room.x0()), 0, kSquares - 1), std::clamp(static_cast<int>(z - room.z0()), 0, kSquares - 1));
@@ -366,9 +385,13 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     return best;
   };
   const size_t n = blocked_.size();
-  std::vector<float> cost(n, std::numeric_limits<float>::infinity());
-  std::vector<int> parent(n, -1);
-  std::vector<unsigned char> done(n, 0);
+  // Kept from plan to plan: arrays this large come fresh from the system each time otherwise.
+  static std::vector<float> cost;
+  static std::vector<int> parent;
+  static std::vector<unsigned char> done;
+  cost.assign(n, std::numeric_limits<float>::infinity());
+  parent.assign(n, -1);
+  done.assign(n, 0);
   using Item = std::pair<float, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   cost[static_cast<size_t>(*start)] = 0;
@@ -545,7 +568,8 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
       if (b.object == target_.goal && !target_.stopAt) goal.push_back(b);
     if (target_.stopAt) goal.push_back({GameObject{}, *target_.stopAt, Quat::identity(), {0.2f, 1.5f, 0.2f}});
     if (goal.empty()) return {false, "\"" + target_.goal.name() + "\" has no solid collider to walk into"};
-    WalkGrid grid(level_, boxes, target_.stopAt ? GameObject{} : target_.goal, him);
+    const std::shared_ptr<const WalkGrid> shared = WalkGrid::shared(level_, boxes, target_.stopAt ? GameObject{} : target_.goal, him);
+    const WalkGrid& grid = *shared;
     const Vec3 from = him.position();
     WalkGrid::Plan plan = grid.plan(from, goal);
     if (plan.points.empty()) {

@@ -7,6 +7,7 @@
 // plan crosses. It then follows the plan, steering by the handlers, and tells where it got stuck.
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ class WalkGrid {
  public:
   // `goal` is left out of the obstacles: the walk ends by running into it.
   WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman);
+  // The same grid, built once: while the rooms and every box that the grid raises or blocks
+  // stand as they stood at the last call, that call's grid, else a new one (most walks of a
+  // scene plan over an unchanged scene, and the building is most of a plan's work).
+  static std::shared_ptr<const WalkGrid> shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
+                                                GameObject swordsman);
 
   struct Plan {
     std::vector<Vec3> points;  // square centres at ground height, start to goal
@@ -37,6 +43,9 @@ class WalkGrid {
   std::string picture(const Cell& column) const;
 
  private:
+  struct Input;
+  explicit WalkGrid(const Input& in);
+
   static constexpr int kSquares = 50;  // per room side
   struct Node {
     int room, gx, gz;
@@ -46,8 +55,6 @@ class WalkGrid {
   Vec3 nominal(const Node& n) const;  // the square's centre on the level room's own ground
   Vec3 centre(const Node& n) const;   // on the highest ground box there
   void raise(const SolidBox& ground);
-  // The rooms whose cells lie under or beside the span of x and z.
-  std::vector<size_t> roomsUnder(float loX, float hiX, float loZ, float hiZ) const;
   std::optional<int> startNode(const Vec3& p) const;
   // The nodes one step away, with the step's cost.
   void neighbours(int id, std::vector<std::pair<int, float>>& out) const;
@@ -59,9 +66,7 @@ class WalkGrid {
   void link();
 
   std::vector<LevelRoom> rooms_;
-  // The rooms of a column of cells, by the cells' x and z; none outside the grid.
-  const std::vector<int>* column(int cx, int cz) const;
-  std::array<std::vector<int>, kGridX * kGridZ> columns_;
+  std::map<std::pair<int, int>, std::vector<int>> columns_;  // rooms by their cell's x and z
   std::vector<unsigned char> blocked_, nearWall_;
   std::vector<float> ground_;
   std::vector<float> blockTop_;  // the highest box top in the way on each square
