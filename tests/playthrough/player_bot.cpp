@@ -23,8 +23,8 @@ namespace kelso::testing {
 
 namespace {
 
-// How far from a counter's centre he stands to be served, below it as the counters stand.
-constexpr float kCounterBelow = 1.2f;
+// How high above the ground a counter's item may float, and how high his centre stands over it.
+constexpr float kCounterAbove = 3, kStandAbove = 0.7f;
 // Where he stands to walk up into a save point or a chest: just south of it.
 constexpr float kSaveBelow = 0.2f, kSaveSouth = 2;
 constexpr float kSaveWalkSeconds = 0.5f;
@@ -33,6 +33,8 @@ constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
 constexpr int kRoomCleared = 2;
+// How far out of a room he steps to come in again.
+constexpr float kStepOut = 2;
 // How often he goes out of a room and in again for foes that fled it.
 constexpr int kReentries = 3;
 // How long he waits after a fight for the foes' shots to vanish.
@@ -42,6 +44,8 @@ constexpr float kStraightNear = 0.6f, kStraightAbove = 2.5f, kStraightSeconds = 
                 kStraightInto = 1.6f;
 // How often he uses his weapon on one part of a puzzle before he gives it up.
 constexpr int kUseTries = 3;
+// Foes this near him are cut down before he tries again, each in at most this much game time.
+constexpr float kCloseFoe = 4, kCloseFightSeconds = 10;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
@@ -86,6 +90,14 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script)
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
     if (traceHits_) traceHit();
+    if (GameObject me = engine_.find(names::kSwordsman)) {
+      const Vec3 p = me.position();
+      if (!(cellOf(p) == cellOf(lastPlace_))) {
+        cameFrom_ = lastPlace_;
+        cameIn_ = p;
+      }
+      lastPlace_ = p;
+    }
   };
 }
 
@@ -183,8 +195,10 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
                                      [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
         GameObject o = *next;
         left.erase(next);
-        // A foe that runs into the fire ball or the wave takes it: he tries again.
+        // A foe that runs into the fire ball or the wave takes it: he cuts down the foes beside
+        // him and tries again.
         for (int tries = 0; o && o.active() && tries < kUseTries && !opened(); ++tries) {
+          if (tries > 0) fightClose();
           const WalkOutcome out = useOn(engine_, o, use, level);
           if (!out.reached) {
             missed += "; \"" + o.name() + "\": " + out.detail;
@@ -199,7 +213,12 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
       walk.reached = true;
     }
   } else if (s.action == "buy") {
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, object.position() - Vec3{0, kCounterBelow, 0}}, level);
+    // On the ground under the counter's item, whatever height it stands at.
+    const Vec3 item = object.position();
+    const std::optional<float> ground = groundTopBelow(solidBoxes(engine_), item, 0.3f, kCounterAbove);
+    const Vec3 under{item.x, ground ? *ground + kStandAbove : item.y, item.z};
+    // A counter with a table before it is served from where the route says.
+    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at ? *s.at : under}, level);
     if (walk.reached) {
       waitSeconds(kSettleSeconds);
       press(*swordsman(engine_), &MyMove::PushB0, "PushB0");
@@ -227,6 +246,14 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   return true;
 }
 
+void PlayerBot::fightClose() {
+  for (GameObject foe : foesStanding(engine_)) {
+    GameObject me = engine_.find(names::kSwordsman);
+    if (!me || distance(foe.position(), me.position()) > kCloseFoe) break;
+    fight(engine_, foe, kCloseFightSeconds);
+  }
+}
+
 bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
   GameObject shut = s.opens.empty() ? GameObject{} : engine_.find(s.opens);
   if (!s.opens.empty() && !shut) return fail("clear: no \"" + s.opens + "\" in the scene");
@@ -239,12 +266,17 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
       if (MainR* d = o.behaviour<MainR>()) return d->room(room).state == kRoomCleared;
     return false;
   };
-  // Where he comes in from. A foe that fled through a wall, or a room left uncleared, is fought
-  // anew by going out and in again, which brings the room's foes back.
-  const Vec3 outside = engine_.find(names::kSwordsman).position();
+  // A foe that fled through a wall, or a room left uncleared, is fought anew by going out and in
+  // again, which brings the room's foes back: out to where he last stood before he came in.
+  std::optional<Vec3> outside;
   for (int entry = 0;; ++entry) {
     WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
     if (!walk.reached) return fail("clear: " + walk.detail);
+    if (!outside) {
+      const Vec3 back = cameFrom_ - cameIn_;
+      const float length = std::hypot(back.x, back.z);
+      outside = length > 0 ? cameFrom_ + Vec3{back.x, 0, back.z} * (kStepOut / length) : cameFrom_;
+    }
     // What the room holds shut is where it stands once he is in, with its foes.
     if (entry == 0 && shut) shutAt = shut.position();
     if (!fightAll(engine_, kFightSeconds, opened, room)) {
@@ -258,7 +290,7 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
     // Their shots too.
     for (float t = 0; t < kShotsGoneSeconds && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
     if (!fled && shut) return fail("clear: every foe beaten, \"" + s.opens + "\" stays where it was");
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, outside}, level);
+    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, *outside}, level);
     if (!walk.reached) return fail("clear: out of the room again: " + walk.detail);
     if (!shut && counted()) return true;
     if (entry == kReentries) return fail("clear: the room is not cleared after " + std::to_string(kReentries + 1) + " fights in it");

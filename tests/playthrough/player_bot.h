@@ -52,6 +52,8 @@ class PlayerBot {
   // Every foe of the room at the step's place, until none is left or what it opens has moved.
   bool clearRoom(const Level& level, const RouteStep& s);
   void pressOnce(const std::string& handler);
+  // Fights the foes that stand beside him, nearest first.
+  void fightClose();
   // With KELSO_ROUTE_TRACE set: where a step left him, on stderr.
   void trace(const RouteLeg& leg, const RouteStep& s);
   // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
@@ -71,6 +73,9 @@ class PlayerBot {
   bool alive_ = true;
   bool traceHits_ = false;
   float tracedHp_ = 0, tracedBossHp_ = 0;
+  // Where he stood in the frame before he came into the room he is in, in its first frame, and in
+  // the last frame.
+  Vec3 cameFrom_, cameIn_, lastPlace_;
 };
 
 }  // namespace kelso::testing

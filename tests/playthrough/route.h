@@ -16,7 +16,7 @@ struct RouteStep {
   std::string action;                // walk, straight, talk, press, buy, save, open, fight, clear, break, bomb, burn, cure, door, gate
   std::string button;                // press: the action button (PushB0 to PushB5)
   std::string object;                // what he walks into or up to
-  std::optional<Vec3> at;            // where he walks to (talk)
+  std::optional<Vec3> at;            // where he walks to (talk); buy: where he stands to be served
   std::string says;                  // the line the panel must show after it, when given
   std::string foe;                   // fight: the copies he fights, nearest first, once he stands at `at`
   int toArea = 0, entry = 0;         // door, gate: where it leads

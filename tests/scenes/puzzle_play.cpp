@@ -171,8 +171,7 @@ bool canReach(Engine& engine, GameObject goal, const Level& level) {
   for (const SolidBox& b : boxes)
     if (b.object == goal) goalBoxes.push_back(b);
   if (goalBoxes.empty()) return false;
-  WalkGrid grid(level, boxes, goal, him);
-  return !grid.plan(him.position(), goalBoxes).points.empty();
+  return !WalkGrid::shared(level, boxes, goal, him)->plan(him.position(), goalBoxes).points.empty();
 }
 
 void wait(Engine& engine, float seconds) {
