@@ -56,11 +56,11 @@ void drawArea(benchmark::State& state, const char* scene) {
 void BM_DrawAreaOne(benchmark::State& state) {
   drawArea(state, "MainField1");
 }
-BENCHMARK(BM_DrawAreaOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(std::getenv("ITERS") ? atoi(std::getenv("ITERS")) : 0);
+BENCHMARK(BM_DrawAreaOne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DrawAreaSixteen(benchmark::State& state) {
   drawArea(state, "MainField16");
 }
-BENCHMARK(BM_DrawAreaSixteen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(std::getenv("ITERS") ? atoi(std::getenv("ITERS")) : 0);
+BENCHMARK(BM_DrawAreaSixteen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
