@@ -76,15 +76,27 @@ void OcclusionGrid::addFace(const glm::vec4 corners[4]) {
     if ((da >= 0) != (db >= 0)) emit(a + (b - a) * (da / (da - db)));
   }
   if (n < 3) return;
-  float area = 0, farthest = -kUnbounded, minX = kUnbounded, maxX = -kUnbounded, minY = kUnbounded, maxY = -kUnbounded;
+  float area = 0, minX = kUnbounded, maxX = -kUnbounded, minY = kUnbounded, maxY = -kUnbounded;
   for (int i = 0; i < n; ++i) {
     const ScreenCorner &a = poly[i], &b = poly[(i + 1) % n];
     area += a.x * b.y - b.x * a.y;
-    farthest = std::max(farthest, a.z);
     minX = std::min(minX, a.x), maxX = std::max(maxX, a.x), minY = std::min(minY, a.y), maxY = std::max(maxY, a.y);
   }
   if (std::abs(area) < 1) return;
   const float turn = area > 0 ? 1.0f : -1.0f;
+  // Depth is a plane over the screen across a flat face, z = zx x + zy y + z0, so its farthest
+  // over a cell is at one of the cell's corners. Fitted through the widest of the fan's
+  // triangles.
+  int best = 1;
+  float widest = 0;
+  auto cross = [&](int i, int j) { return (poly[i].x - poly[0].x) * (poly[j].y - poly[0].y) - (poly[i].y - poly[0].y) * (poly[j].x - poly[0].x); };
+  for (int i = 1; i + 1 < n; ++i)
+    if (std::abs(cross(i, i + 1)) > widest) widest = std::abs(cross(i, i + 1)), best = i;
+  const ScreenCorner &p0 = poly[0], &p1 = poly[best], &p2 = poly[best + 1];
+  const float det = cross(best, best + 1);
+  const float zx = ((p1.z - p0.z) * (p2.y - p0.y) - (p2.z - p0.z) * (p1.y - p0.y)) / det;
+  const float zy = ((p2.z - p0.z) * (p1.x - p0.x) - (p1.z - p0.z) * (p2.x - p0.x)) / det;
+  auto depthAt = [&](float x, float y) { return p0.z + zx * (x - p0.x) + zy * (y - p0.y); };
   // Whether a point lies inside every edge of the (convex) polygon.
   auto inside = [&](float x, float y) {
     for (int i = 0; i < n; ++i) {
@@ -100,6 +112,7 @@ void OcclusionGrid::addFace(const glm::vec4 corners[4]) {
     for (int c = c0; c < c1; ++c) {
       const float x0 = static_cast<float>(c) * cellW_, x1 = x0 + cellW_, y0 = static_cast<float>(r) * cellH_, y1 = y0 + cellH_;
       if (!inside(x0, y0) || !inside(x1, y0) || !inside(x0, y1) || !inside(x1, y1)) continue;
+      const float farthest = std::max({depthAt(x0, y0), depthAt(x1, y0), depthAt(x0, y1), depthAt(x1, y1)});
       float& d = depth_[static_cast<size_t>(r * kCols + c)];
       d = std::min(d, farthest);
     }
