@@ -51,7 +51,8 @@ void drawArea(benchmark::State& state, const char* scene) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   // The work of a frame over all threads, the rasterizer's included: on a loaded machine the
   // real time grows with waiting for a core, this much less.
-  state.counters["all_threads_cpu_ms"] = (processCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.counters["all_threads_cpu_ms"] =
+      (processCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 void BM_DrawAreaOne(benchmark::State& state) {
   drawArea(state, "MainField1");

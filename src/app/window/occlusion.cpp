@@ -89,7 +89,9 @@ void OcclusionGrid::addFace(const glm::vec4 corners[4]) {
   // triangles.
   int best = 1;
   float widest = 0;
-  auto cross = [&](int i, int j) { return (poly[i].x - poly[0].x) * (poly[j].y - poly[0].y) - (poly[i].y - poly[0].y) * (poly[j].x - poly[0].x); };
+  auto cross = [&](int i, int j) {
+    return (poly[i].x - poly[0].x) * (poly[j].y - poly[0].y) - (poly[i].y - poly[0].y) * (poly[j].x - poly[0].x);
+  };
   for (int i = 1; i + 1 < n; ++i)
     if (std::abs(cross(i, i + 1)) > widest) widest = std::abs(cross(i, i + 1)), best = i;
   const ScreenCorner &p0 = poly[0], &p1 = poly[best], &p2 = poly[best + 1];
@@ -124,7 +126,8 @@ bool OcclusionGrid::hides(const WorldShape& s) const {
   for (int i = 0; i < 8; ++i) {
     const glm::vec4 c = corner(mvp, i);
     if (c.z < -c.w || c.w <= 0) return false;  // reaches the camera: nothing lies in front of all of it
-    const float x = (c.x / c.w * 0.5f + 0.5f) * static_cast<float>(cam_.width), y = (0.5f - c.y / c.w * 0.5f) * static_cast<float>(cam_.height);
+    const float x = (c.x / c.w * 0.5f + 0.5f) * static_cast<float>(cam_.width),
+                y = (0.5f - c.y / c.w * 0.5f) * static_cast<float>(cam_.height);
     nearest = std::min(nearest, c.z / c.w);
     minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
   }

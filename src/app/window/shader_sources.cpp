@@ -6,16 +6,24 @@ namespace kelso::window {
 
 namespace {
 
+// The sun and sky light depend on the normal alone, so they are worked out per vertex: exact on
+// the flat faces of boxes, and on curved shapes close to it, as there is no highlight.
 constexpr const char* kWorldVertex = R"(uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormal;
+uniform vec3 uSky;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vLocal;
+out vec3 vLight;
+const vec3 kLight = normalize(vec3(0.35, 1.0, 0.55));
+const vec3 kSun = vec3(1.0, 0.96, 0.88);
 void main() {
   vWorld = (uModel * vec4(aPos, 1.0)).xyz;
-  vNormal = uNormal * aNormal;
+  vec3 n = normalize(uNormal * aNormal);
+  vNormal = n;
   vLocal = aPos;
+  vLight = kSun * 0.62 * max(dot(n, kLight), 0.0) + uSky * 0.28 * (0.5 + 0.5 * n.y) + vec3(0.24);
   gl_Position = uMvp * vec4(aPos, 1.0);
 }
 )";
@@ -26,18 +34,17 @@ void main() {
 constexpr const char* kWorldFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
+in vec3 vLight;
 uniform vec3 uEye;
 uniform vec4 uColor;
 uniform float uFlash;
 uniform vec3 uSky;
-uniform vec2 uFog;
+uniform vec2 uFog;  // where fog starts, and 1 / the distance over which it thickens
 out vec4 fragColor;
-const vec3 kLight = normalize(vec3(0.35, 1.0, 0.55));
-const vec3 kSun = vec3(1.0, 0.96, 0.88);
 void main() {
   vec3 toEye = uEye - vWorld;
   float dist = length(toEye);
-  float fog = clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 0.85);
+  float fog = clamp((dist - uFog.x) * uFog.y, 0.0, 0.85);
 #if defined(SURFACE_SHADOW)
   vec2 r = vLocal.xz * 2.0;
   float a = uColor.a * (1.0 - smoothstep(0.35, 1.0, dot(r, r)));
@@ -58,11 +65,9 @@ void main() {
   float line = smoothstep(0.47, 0.5, max(edge.x, edge.y)) * step(0.5, n.y);
   base *= (0.93 + 0.1 * checker) * (1.0 - 0.18 * line);
 #endif
-  float diffuse = max(dot(n, kLight), 0.0);
-  float sky = 0.5 + 0.5 * n.y;
-  vec3 lit = base * (kSun * 0.62 * diffuse + uSky * 0.28 * sky + vec3(0.24));
-  float rim = pow(1.0 - max(dot(n, e), 0.0), 3.0) * 0.12;
-  lit += vec3(rim);
+  vec3 lit = base * vLight;
+  float away = 1.0 - max(dot(n, e), 0.0);
+  lit += vec3(away * away * away * 0.12);
   lit = mix(lit, vec3(1.0), uFlash);
   fragColor = vec4(mix(lit, uSky, fog), uColor.a);
 #endif

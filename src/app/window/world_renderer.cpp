@@ -76,7 +76,7 @@ void WorldRenderer::draw(const std::vector<WorldShape>& shapes, const ViewCamera
     glUseProgram(p->program.id());
     glUniform3f(p->eye, eye.x, eye.y, eye.z);
     glUniform3f(p->sky, kSky.r, kSky.g, kSky.b);
-    glUniform2f(p->fog, kFogStart, kFogEnd);
+    glUniform2f(p->fog, kFogStart, 1 / (kFogEnd - kFogStart));
   }
   current_ = -1;
 
