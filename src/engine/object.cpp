@@ -111,7 +111,9 @@ Vec3 GameObject::localScale() const {
   return alive() ? rec_->localScale : Vec3{};
 }
 void GameObject::setLocalScale(const Vec3& s) {
-  if (alive()) rec_->localScale = s;
+  if (!alive() || rec_->localScale == s) return;
+  rec_->localScale = s;
+  rec_->engine->onScaleChanged(rec_);
 }
 
 void GameObject::translate(const Vec3& local) {

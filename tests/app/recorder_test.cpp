@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/headless/numbers.h"
 #include "app/headless/script_step.h"
@@ -33,7 +36,7 @@ TEST(RecordedLines, ReadBackAsTheSameInput) {
   inputs[3].command = Command::Warp, inputs[3].position = Vec3(72.1f, 0.71f, -1e-7f);
   inputs[4].command = Command::Trigger, inputs[4].name = "Main Camera";
 
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelso-recorder-lines";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kelso-recorder-lines-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "r.script").string();
   {
@@ -61,7 +64,7 @@ TEST(RecordedLines, ReadBackAsTheSameInput) {
 }
 
 TEST(Recorder, SaysWhenTheRunStartedFromSavesAndRefusesTheRunsOtherFiles) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelso-recorder-refuses";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kelso-recorder-refuses-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "prefs");
   std::ofstream(dir / "prefs" / "prefs.json") << "{}";

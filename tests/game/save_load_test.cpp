@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/prefs/file_pref_store.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "game_fixture.h"
@@ -119,7 +121,7 @@ TEST_F(SaveLoad, SaveWithOtherMagicSelectedKeepsTheButton) {
 }
 
 TEST_F(SaveLoad, SaveThenContinueThroughTheFileStore) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "kelso-save-continue";
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("kelso-save-continue-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   boot(std::make_unique<FilePrefStore>(dir));
   enter("Title");

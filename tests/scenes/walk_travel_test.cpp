@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 #include "read_file.h"
 
 namespace {
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 using kelso::testing::readFile;
 
 TEST(WalkTravel, FromTheTitleThroughTheFirstFieldIntoTheSecond) {
-  fs::path dir = fs::temp_directory_path() / ("kelso-walk-travel-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::path dir = fs::temp_directory_path() / ("kelso-walk-travel-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "prefs");
   std::string cmd = std::string("'") + KELSO_BINARY + "' --headless --scene Title --seconds 7 --seed 3 --lang en --date 04-01 --script '" +
