@@ -385,9 +385,13 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     return best;
   };
   const size_t n = blocked_.size();
-  std::vector<float> cost(n, std::numeric_limits<float>::infinity());
-  std::vector<int> parent(n, -1);
-  std::vector<unsigned char> done(n, 0);
+  // Kept from plan to plan: arrays this large come fresh from the system each time otherwise.
+  static std::vector<float> cost;
+  static std::vector<int> parent;
+  static std::vector<unsigned char> done;
+  cost.assign(n, std::numeric_limits<float>::infinity());
+  parent.assign(n, -1);
+  done.assign(n, 0);
   using Item = std::pair<float, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   cost[static_cast<size_t>(*start)] = 0;
