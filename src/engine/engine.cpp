@@ -290,6 +290,22 @@ void Engine::onCollidersChanged(ObjectRecord* r) {
   addBodyIfNeeded(r);
 }
 
+void Engine::onScaleChanged(ObjectRecord* r) {
+  // A body's shapes keep the scale they were built at: a lock box scaled to the passage it
+  // closes would stay a unit cube in the world's way. Rebuilt, its own and its children's.
+  std::vector<ObjectRecord*> all, rebuilt;
+  subtree(r, all);
+  std::vector<ContactEvent> ends;
+  for (ObjectRecord* o : all)
+    if (o->body) {
+      removeBody(o, ends);
+      rebuilt.push_back(o);
+    }
+  dispatch(ends);
+  for (ObjectRecord* o : rebuilt)
+    if (o->handle().alive()) addBodyIfNeeded(o);
+}
+
 void Engine::flushBodies() {
   // Logic never runs inside a step, so joining here is still between steps; doing it before
   // start-ups lets a start-up set a fresh body's velocity.

@@ -121,6 +121,7 @@ class Engine final : public World {
   void onActiveChanged(ObjectRecord* r);
   void onPoseChanged(ObjectRecord* r);
   void onCollidersChanged(ObjectRecord* r);
+  void onScaleChanged(ObjectRecord* r);
 
  private:
   struct Pending;

@@ -107,7 +107,9 @@ Vec3 GameObject::localScale() const {
   return alive() ? self()->localScale : Vec3{};
 }
 void GameObject::setLocalScale(const Vec3& s) {
-  if (alive()) self()->localScale = s;
+  if (!alive() || self()->localScale == s) return;
+  self()->localScale = s;
+  self()->engine->onScaleChanged(self());
 }
 
 void GameObject::translate(const Vec3& local) {

@@ -1,9 +1,15 @@
 #include "playthrough/player_bot.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <vector>
 
+#include "area/main_r.h"
+#include "bosses/boss_common.h"
 #include "player/my_move.h"
 #include "scenes/bot_input.h"
 #include "scenes/fighter.h"
@@ -11,13 +17,14 @@
 #include "scenes/scene_level.h"
 #include "scenes/walk_bot.h"
 #include "state/names.h"
+#include "world/passages.h"
 
 namespace kelso::testing {
 
 namespace {
 
-// How far from a counter's centre he stands to be served, below it as the counters stand.
-constexpr float kCounterBelow = 1.2f;
+// How high above the ground a counter's item may float, and how high his centre stands over it.
+constexpr float kCounterAbove = 3, kStandAbove = 0.7f;
 // Where he stands to walk up into a save point or a chest: just south of it.
 constexpr float kSaveBelow = 0.2f, kSaveSouth = 2;
 constexpr float kSaveWalkSeconds = 0.5f;
@@ -25,12 +32,40 @@ constexpr float kSaveWalkSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
+constexpr int kRoomCleared = 2;
+// How far out of a room he steps to come in again.
+constexpr float kStepOut = 2;
+// How often he goes out of a room and in again for foes that fled it.
+constexpr int kReentries = 3;
+// How long he waits after a fight for the foes' shots to vanish.
+constexpr float kShotsGoneSeconds = 6;
+// A straight walk: how near the point he must come, in time, and how long he may stand still.
+constexpr float kStraightNear = 0.6f, kStraightAbove = 2.5f, kStraightSeconds = 12, kStraightStuck = 1.5f, kStraightStep = 0.01f,
+                kStraightInto = 1.6f;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
 MyMove* swordsman(Engine& engine) {
   GameObject him = engine.find(names::kSwordsman);
   return him ? him.behaviour<MyMove>() : nullptr;
+}
+
+// What each action on a part of a puzzle uses.
+const std::map<std::string, Use> kUses = {{"break", Use::Sword}, {"bomb", Use::Bomb}, {"burn", Use::Fire}, {"cure", Use::Cure}};
+
+// The copy so named nearest to him that is not on its way out, or none.
+GameObject nearestCopy(Engine& engine, const std::string& name) {
+  const Vec3 p = engine.find(names::kSwordsman).position();
+  GameObject best;
+  for (GameObject o : engine.allObjects())
+    if (o.name() == name && !o.removing() && (!best || distance(o.position(), p) < distance(best.position(), p))) best = o;
+  return best;
+}
+
+std::string text(const Vec3& p) {
+  char out[64];
+  std::snprintf(out, sizeof out, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+  return out;
 }
 
 std::string panelText(Engine& engine) {
@@ -40,15 +75,43 @@ std::string panelText(Engine& engine) {
 
 }  // namespace
 
-PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script) : engine_(engine), script_(script) {
+PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script)
+    : engine_(engine), script_(script), reflexes_(engine), traceHits_(std::getenv("KELSO_ROUTE_TRACE") != nullptr) {
   botInput().frameSeconds = 1.0f / 60;
   botInput().pressed = [this](const std::string& handler) { script_.call(engine_.frameCount(), handler); };
   botInput().framed = [this] {
     script_.reached(engine_.frameCount());
+    reflexes_.afterFrame(botInput().frameSeconds);
     const bool alive = MyMove::hp > 0;
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
+    if (traceHits_) traceHit();
+    if (GameObject me = engine_.find(names::kSwordsman)) {
+      const Vec3 p = me.position();
+      if (!(cellOf(p) == cellOf(lastPlace_))) {
+        cameFrom_ = lastPlace_;
+        cameIn_ = p;
+      }
+      lastPlace_ = p;
+    }
   };
+}
+
+void PlayerBot::traceHit() {
+  float bossHp = 0;
+  for (GameObject o : engine_.collectByTag(tags::kEnemyTag))
+    if (BossBase* b = o.behaviour<BossBase>()) bossHp = b->hitPoints();
+  if (MyMove::hp == tracedHp_ && bossHp == tracedBossHp_) return;
+  tracedBossHp_ = bossHp;
+  GameObject me = engine_.find(names::kSwordsman);
+  const Vec3 p = me ? me.position() : Vec3{};
+  const Cell c = cellOf(p);
+  std::string by;
+  for (GameObject o : engine_.collectByTag(tags::kEnemyTag))
+    if (me && (by.empty() || distance(o.position(), p) < 3)) by = o.name();
+  std::fprintf(stderr, "%8.2fs area %d cell (%d,%d,%d) hp %.0f -> %.0f near %s, boss hp %.0f\n", engine_.time(), MyMove::Aria, c.x, c.y,
+               c.z, static_cast<double>(tracedHp_), static_cast<double>(MyMove::hp), by.c_str(), static_cast<double>(bossHp));
+  tracedHp_ = MyMove::hp;
 }
 
 PlayerBot::~PlayerBot() {
@@ -84,29 +147,43 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   if (s.action == "press") {
     pressOnce(s.button);
     walk.reached = true;
+  } else if (s.action == "straight") {
+    walk = walkStraight(*s.at, s.speed);
   } else if (s.action == "walk" || s.action == "talk") {
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
   } else if (s.action == "fight") {
     // Into the hall: the director may set him elsewhere in it as the fight is staged.
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
-    GameObject foe = engine_.find(s.foe);
-    if (!foe) return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
-    if (!fight(engine_, foe, kFightSeconds))
-      return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
+    if (!nearestCopy(engine_, s.foe))
+      return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
+    // A room may stage several: each of them, nearest first.
+    const double until = engine_.time() + kFightSeconds;
+    for (GameObject foe = nearestCopy(engine_, s.foe); foe; foe = nearestCopy(engine_, s.foe))
+      if (!fight(engine_, foe, static_cast<float>(until - engine_.time())))
+        return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
     walk.reached = true;
-  } else if (s.action == "break" || s.action == "bomb" || s.action == "burn") {
-    const Use use = s.action == "break" ? Use::Sword : s.action == "bomb" ? Use::Bomb : Use::Fire;
-    if (s.opens.empty()) {
+  } else if (s.action == "clear") {
+    if (!clearRoom(level, s)) return false;
+    walk.reached = true;
+  } else if (kUses.count(s.action)) {
+    const Use use = kUses.at(s.action);
+    if (s.opens.empty() && s.reaches.empty()) {
       walk = useOn(engine_, object, use, level);
     } else {
-      // A puzzle of many parts: each part, nearest first, until what it holds shut has moved.
-      GameObject shut = engine_.find(s.opens);
-      if (!shut) return fail(s.action + ": no \"" + s.opens + "\" in the scene");
+      // A puzzle of many parts: each part, nearest first, until what it holds shut has moved, or
+      // until a way on foot leads to what it fences in.
+      const std::string& goal = s.reaches.empty() ? s.opens : s.reaches;
+      GameObject shut = engine_.find(goal);
+      if (!shut) return fail(s.action + ": no \"" + goal + "\" in the scene");
       const Vec3 shutAt = shut.position();
-      auto opened = [&] { return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved; };
+      auto opened = [&] {
+        if (!s.reaches.empty()) return canReach(engine_, shut, level);
+        return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved;
+      };
+      const std::vector<std::string> parts = s.objects.empty() ? std::vector<std::string>{s.object} : s.objects;
       std::vector<GameObject> left;
       for (GameObject o : engine_.allObjects())
-        if (o.name() == s.object && o.active()) left.push_back(o);
+        if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
       while (!left.empty() && !opened()) {
         const Vec3 p = engine_.find(names::kSwordsman).position();
         auto next = std::min_element(left.begin(), left.end(),
@@ -115,11 +192,18 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
         left.erase(next);
         if (o && o.active()) useOn(engine_, o, use, level);
       }
-      if (!opened()) return fail(s.action + " every \"" + s.object + "\": \"" + s.opens + "\" stays where it was");
+      if (!opened())
+        return fail(s.action +
+                    " every part: " + (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\""));
       walk.reached = true;
     }
   } else if (s.action == "buy") {
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, object.position() - Vec3{0, kCounterBelow, 0}}, level);
+    // On the ground under the counter's item, whatever height it stands at.
+    const Vec3 item = object.position();
+    const std::optional<float> ground = groundTopBelow(solidBoxes(engine_), item, 0.3f, kCounterAbove);
+    const Vec3 under{item.x, ground ? *ground + kStandAbove : item.y, item.z};
+    // A counter with a table before it is served from where the route says.
+    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at ? *s.at : under}, level);
     if (walk.reached) {
       waitSeconds(kSettleSeconds);
       press(*swordsman(engine_), &MyMove::PushB0, "PushB0");
@@ -135,12 +219,122 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     }
   } else if (s.action == "door") {
     walk = walkInto(engine_, {object, s.toArea, s.entry, s.cell}, level);
+  } else if (s.action == "gate") {
+    if (s.object != gate().name || s.toArea != gate().next || s.entry != gate().entryCode)
+      return fail("gate: \"" + s.object + "\" is not the gate the game pushes");
+    walk = pushThroughGate(engine_, object, gate(), level);
   }
   if (!walk.reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk.detail);
   waitSeconds(kSettleSeconds);
   if (!s.says.empty() && panelText(engine_) != s.says)
     return fail(s.action + ": the panel says \"" + panelText(engine_) + "\", the route expects \"" + s.says + "\"");
   return true;
+}
+
+bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
+  GameObject shut = s.opens.empty() ? GameObject{} : engine_.find(s.opens);
+  if (!s.opens.empty() && !shut) return fail("clear: no \"" + s.opens + "\" in the scene");
+  Vec3 shutAt;
+  auto opened = [&] { return shut && distance(shut.position(), shutAt) > kMoved; };
+  const Cell room = cellOf(*s.at);
+  // The director counts a room cleared when he leaves it with no foe and no shot left in it.
+  auto counted = [&] {
+    for (GameObject o : engine_.allObjects())
+      if (MainR* d = o.behaviour<MainR>()) return d->room(room).state == kRoomCleared;
+    return false;
+  };
+  // A foe that fled through a wall, or a room left uncleared, is fought anew by going out and in
+  // again, which brings the room's foes back: out to where he last stood before he came in.
+  std::optional<Vec3> outside;
+  for (int entry = 0;; ++entry) {
+    WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
+    if (!walk.reached) return fail("clear: " + walk.detail);
+    if (!outside) {
+      const Vec3 back = cameFrom_ - cameIn_;
+      const float length = std::hypot(back.x, back.z);
+      outside = length > 0 ? cameFrom_ + Vec3{back.x, 0, back.z} * (kStepOut / length) : cameFrom_;
+    }
+    // What the room holds shut is where it stands once he is in, with its foes.
+    if (entry == 0 && shut) shutAt = shut.position();
+    if (!fightAll(engine_, kFightSeconds, opened, room)) {
+      std::string left;
+      for (GameObject o : foesStanding(engine_, room)) left += " " + o.name() + " at " + text(o.position());
+      return fail("clear: after " + std::to_string(kFightSeconds) + " s, from " + text(engine_.find(names::kSwordsman).position()) +
+                  " these still stand:" + left);
+    }
+    if (shut && opened()) return true;
+    const bool fled = !foesStanding(engine_).empty();
+    // Their shots too.
+    for (float t = 0; t < kShotsGoneSeconds && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
+    if (!fled && shut) return fail("clear: every foe beaten, \"" + s.opens + "\" stays where it was");
+    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, *outside}, level);
+    if (!walk.reached) return fail("clear: out of the room again: " + walk.detail);
+    if (!shut && counted()) return true;
+    if (entry == kReentries) return fail("clear: the room is not cleared after " + std::to_string(kReentries + 1) + " fights in it");
+  }
+}
+
+WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
+  GameObject me = engine_.find(names::kSwordsman);
+  MyMove& m = *me.behaviour<MyMove>();
+  if (speed) {
+    if (!selectMagic(m, magic_code::kSpeed)) return {false, "he holds no speed magic"};
+    press(m, &MyMove::MagicOn, "MagicOn");
+    reflexes_.magicHeld = true;
+  }
+  // The buttons held on each axis: +1, -1 or 0.
+  struct Axis {
+    void (MyMove::*plusOn)();
+    void (MyMove::*plusOff)();
+    void (MyMove::*minusOn)();
+    void (MyMove::*minusOff)();
+    std::array<const char*, 4> names;
+    int held = 0;
+  };
+  Axis axes[] = {{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}},
+                 {&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff, {"Uon", "Uoff", "Don", "Doff"}}};
+  auto hold = [&m](Axis& a, int want) {
+    if (want == a.held) return;
+    if (a.held > 0) press(m, a.plusOff, a.names[1]);
+    if (a.held < 0) press(m, a.minusOff, a.names[3]);
+    if (want > 0) press(m, a.plusOn, a.names[0]);
+    if (want < 0) press(m, a.minusOn, a.names[2]);
+    a.held = want;
+  };
+  WalkOutcome out;
+  Vec3 last = me.position();
+  for (float t = 0, still = 0; t < kStraightSeconds && still < kStraightStuck;) {
+    const Vec3 p = me.position(), d = to - p;
+    if (std::hypot(d.x, d.z) < kStraightNear && std::fabs(d.y) < kStraightAbove) {
+      out.reached = true;
+      break;
+    }
+    hold(axes[0], d.x > kStraightNear / 2 ? 1 : d.x < -kStraightNear / 2 ? -1 : 0);
+    hold(axes[1], d.z > kStraightNear / 2 ? 1 : d.z < -kStraightNear / 2 ? -1 : 0);
+    const float dt = botFrame(engine_);
+    t += dt;
+    still = distance(me.position(), last) < kStraightStep ? still + dt : 0;
+    last = me.position();
+  }
+  // Walked into an object at the point (a chest): it stops him just short of it.
+  if (distance(me.position(), to) < kStraightInto) out.reached = true;
+  for (Axis& a : axes) hold(a, 0);
+  if (speed) {
+    press(m, &MyMove::MagicOff, "MagicOff");
+    reflexes_.magicHeld = false;
+  }
+  const Vec3 p = me.position();
+  if (!out.reached)
+    out.detail = "walking straight he stopped at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+  return out;
+}
+
+void PlayerBot::trace(const RouteLeg& leg, const RouteStep& s) {
+  GameObject me = engine_.find(names::kSwordsman);
+  const Vec3 p = me ? me.position() : Vec3{};
+  std::fprintf(stderr, "route: area %d %s %s -> at (%.1f, %.1f, %.1f), hp %.0f, game time %.1f s\n", leg.area, s.action.c_str(),
+               s.object.c_str(), static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
+               static_cast<double>(MyMove::hp), engine_.time());
 }
 
 std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
@@ -153,7 +347,9 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
     const double begun = engine_.time();
     const Level level = readLevel(leg.scene);
     for (size_t s = l == from.leg ? from.step : 0; s < leg.steps.size(); ++s) {
-      if (!step(level, leg.steps[s])) return std::nullopt;
+      const bool ok = step(level, leg.steps[s]);
+      if (std::getenv("KELSO_ROUTE_TRACE")) trace(leg, leg.steps[s]);
+      if (!ok) return std::nullopt;
       if (leg.steps[s].thenContinue) {
         script_.note(engine_.frameCount(), "saved: a Continue goes on from here");
         return RoutePlace{l, s + 1};

@@ -8,8 +8,10 @@
 
 #include "app/headless/recorder.h"
 #include "engine/engine.h"
+#include "playthrough/reflexes.h"
 #include "playthrough/route.h"
 #include "scenes/scene_level.h"
+#include "scenes/walk_bot.h"
 
 namespace kelso::testing {
 
@@ -47,16 +49,31 @@ class PlayerBot {
 
  private:
   bool step(const Level& level, const RouteStep& s);
+  // Every foe of the room at the step's place, until none is left or what it opens has moved.
+  bool clearRoom(const Level& level, const RouteStep& s);
   void pressOnce(const std::string& handler);
+  // With KELSO_ROUTE_TRACE set: where a step left him, on stderr.
+  void trace(const RouteLeg& leg, const RouteStep& s);
+  // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
+  // level's rooms, such as a cliff's top.
+  WalkOutcome walkStraight(const Vec3& to, bool speed);
   void waitSeconds(float seconds);
   bool fail(const std::string& why);
+  // KELSO_ROUTE_TRACE: every change of his hit points on stderr, with where and what was near.
+  void traceHit();
 
   Engine& engine_;
   headless::Recorder& script_;
   std::string failure_;
   std::vector<LegReport> report_;
+  Reflexes reflexes_;
   int deaths_ = 0;
   bool alive_ = true;
+  bool traceHits_ = false;
+  float tracedHp_ = 0, tracedBossHp_ = 0;
+  // Where he stood in the frame before he came into the room he is in, in its first frame, and in
+  // the last frame.
+  Vec3 cameFrom_, cameIn_, lastPlace_;
 };
 
 }  // namespace kelso::testing

@@ -192,6 +192,8 @@ TEST(Playthrough, TheKeptScriptsReplayInTheGame) {
   for (const auto& [key, want] : last.record.items()) {
     if (want.is_object()) {
       for (const auto& [index, value] : want.items()) EXPECT_EQ(end[key][std::stoul(index)], value) << key << "[" << index << "]";
+    } else if (key == "Money") {
+      EXPECT_GE(end[key].get<int>(), want.get<int>()) << "the route gives the least coins he holds";
     } else {
       EXPECT_EQ(end[key], want) << key;
     }

@@ -10,9 +10,10 @@ namespace kelso::testing {
 
 namespace {
 
-const std::set<std::string> kActions = {"walk", "talk", "press", "buy", "save", "open", "fight", "break", "bomb", "burn", "door"};
+const std::set<std::string> kActions = {"walk",  "straight", "talk", "press", "buy",  "save", "open", "fight",
+                                        "clear", "break",    "bomb", "burn",  "cure", "door", "gate"};
 // The actions that go to a place rather than to an object.
-const std::set<std::string> kToPlaces = {"walk", "talk", "fight"};
+const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight", "clear"};
 // The action buttons a press may name.
 const std::set<std::string> kButtons = {"PushB0", "PushB1", "PushB2", "PushB3", "PushB4", "PushB5"};
 
@@ -35,16 +36,27 @@ RouteStep readStep(const nlohmann::json& j) {
   if (j.contains("cell")) s.cell = Cell{j["cell"].at(0).get<int>(), j["cell"].at(1).get<int>(), j["cell"].at(2).get<int>()};
   s.thenContinue = j.value("then", "") == "continue";
   s.opens = j.value("opens", "");
+  s.reaches = j.value("reaches", "");
+  if (!s.opens.empty() && !s.reaches.empty()) throw std::runtime_error(s.action + " gives both \"opens\" and \"reaches\"");
+  if (j.contains("objects")) {
+    s.objects = j["objects"].get<std::vector<std::string>>();
+    if (s.opens.empty()) throw std::runtime_error(s.action + " names its objects but not what they open (\"opens\")");
+    if (!s.object.empty()) throw std::runtime_error(s.action + " names both an object and a list of objects");
+  }
   s.button = j.value("button", "");
+  const std::string magic = j.value("magic", "");
+  if (!magic.empty() && (magic != "speed" || s.action != "straight"))
+    throw std::runtime_error("only a straight walk holds a magic, and only the speed magic (\"magic\": \"speed\")");
+  s.speed = magic == "speed";
   if (s.action == "press") {
     if (!kButtons.count(s.button)) throw std::runtime_error("press names no action button (PushB0 to PushB5)");
     return s;
   }
   const bool toPlace = kToPlaces.count(s.action) > 0;
-  if (!toPlace && s.object.empty()) throw std::runtime_error(s.action + " names no object");
+  if (!toPlace && s.object.empty() && s.objects.empty()) throw std::runtime_error(s.action + " names no object");
   if (toPlace && !s.at) throw std::runtime_error(s.action + " gives no place (\"at\")");
   if (s.action == "fight" && s.foe.empty()) throw std::runtime_error("fight names no foe");
-  if (s.action == "door" && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
+  if ((s.action == "door" || s.action == "gate") && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
   return s;
 }
 
@@ -85,9 +97,11 @@ std::string recordMismatch(const nlohmann::json& expected) {
       check(key, value.get<int>(), MyMove::AriaMove);
     else if (key == "KenLV")
       check(key, value.get<int>(), MyMove::KenLV);
-    else if (key == "Money")
-      check(key, value.get<int>(), MyMove::Money);
-    else if (key == "Item" || key == "Tres") {
+    else if (key == "Money") {
+      // Coins also come from the foes he cuts down on the way, so the route names the least.
+      if (MyMove::Money < value.get<int>())
+        out += "Money is " + std::to_string(MyMove::Money) + ", the route expects at least " + std::to_string(value.get<int>()) + "\n";
+    } else if (key == "Item" || key == "Tres") {
       for (const auto& [index, want] : value.items()) {
         const size_t i = std::stoul(index);
         const int have = key == "Item" ? MyMove::Item.at(i) : MyMove::Tres.at(i);

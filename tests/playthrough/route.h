@@ -13,16 +13,20 @@
 namespace kelso::testing {
 
 struct RouteStep {
-  std::string action;         // walk, talk, press, buy, save, open, fight, break, bomb, burn, door
-  std::string button;         // press: the action button (PushB0 to PushB5)
-  std::string object;         // what he walks into or up to
-  std::optional<Vec3> at;     // where he walks to (talk)
-  std::string says;           // the line the panel must show after it, when given
-  std::string foe;            // fight: the copy he fights once he stands at `at`
-  int toArea = 0, entry = 0;  // door: where it leads
-  std::optional<Cell> cell;   // door: the cell he takes it in
-  bool thenContinue = false;  // save: the run ends here and goes on with Continue
-  std::string opens;          // break, bomb, burn: every object so named, nearest first, until this one moves
+  std::string action;                // walk, straight, talk, press, buy, save, open, fight, clear, break, bomb, burn, cure, door, gate
+  std::string button;                // press: the action button (PushB0 to PushB5)
+  std::string object;                // what he walks into or up to
+  std::optional<Vec3> at;            // where he walks to (talk); buy: where he stands to be served
+  std::string says;                  // the line the panel must show after it, when given
+  std::string foe;                   // fight: the copies he fights, nearest first, once he stands at `at`
+  int toArea = 0, entry = 0;         // door, gate: where it leads
+  std::optional<Cell> cell;          // door: the cell he takes it in
+  bool thenContinue = false;         // save: the run ends here and goes on with Continue
+  std::string opens;                 // break, bomb, burn, cure: every object so named, nearest first, until this one moves;
+                                     // clear: the fight may end once this one has moved
+  bool speed = false;                // straight: with the speed magic held on the way
+  std::string reaches;               // break, bomb, burn: as with `opens`, until a way on foot leads to this one
+  std::vector<std::string> objects;  // break, bomb, burn with `opens`: the names of a puzzle's parts, when they differ
 };
 
 struct RouteLeg {
@@ -30,7 +34,7 @@ struct RouteLeg {
   std::string scene;
   std::string note;
   std::vector<RouteStep> steps;
-  nlohmann::json record;  // Aria, AriaMove, KenLV, Money (coins) as numbers; Item and Tres by index
+  nlohmann::json record;  // Aria, AriaMove, KenLV, Money (the least coins) as numbers; Item and Tres by index
 };
 
 struct Route {

@@ -1,7 +1,10 @@
 #include "scenes/fighter.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "bosses/boss_common.h"
+#include "enemies/enemy_common.h"
 #include "scenes/bot_input.h"
 #include "state/names.h"
 
@@ -13,6 +16,7 @@ constexpr float kAlign = 0.8f;       // how far off the foe's line he may stand
 constexpr float kReach = 4;          // how near he goes to swing
 constexpr float kStepBack = 0.25f;   // seconds walked away after a swing
 constexpr float kSwingEvery = 0.4f;  // seconds between swings
+constexpr float kFightSlice = 5;     // seconds on one foe before the nearest is chosen again
 
 // The direction buttons, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
 struct Direction {
@@ -84,6 +88,35 @@ bool fight(Engine& engine, GameObject foe, float seconds) {
     backing -= dt;
   }
   return !foe || foe.removing();
+}
+
+std::vector<GameObject> foesStanding(Engine& engine, std::optional<Cell> room) {
+  std::vector<GameObject> foes;
+  auto inRoom = [&](GameObject o) {
+    const Cell c = cellOf(o.position());
+    return !room || (c.x == room->x && c.z == room->z);
+  };
+  for (GameObject o : engine.collectByTag(tags::kEnemyTag))
+    if (!o.removing() && (o.behaviour<EnemyBase>() || o.behaviour<BossBase>()) && inRoom(o)) foes.push_back(o);
+  GameObject me = engine.find(names::kSwordsman);
+  if (me)
+    std::stable_sort(foes.begin(), foes.end(), [&](GameObject a, GameObject b) {
+      return distance(a.position(), me.position()) < distance(b.position(), me.position());
+    });
+  return foes;
+}
+
+bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room) {
+  for (float left = seconds; left > 0;) {
+    if (done && done()) return true;
+    const std::vector<GameObject> foes = foesStanding(engine, room);
+    if (foes.empty()) return true;
+    const double before = engine.time();
+    // In slices, so that a foe that left the room is let go and the nearest is taken anew.
+    fight(engine, foes.front(), std::min(left, kFightSlice));
+    left -= static_cast<float>(engine.time() - before);
+  }
+  return (done && done()) || foesStanding(engine, room).empty();
 }
 
 }  // namespace kelso::testing

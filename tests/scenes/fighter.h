@@ -2,9 +2,12 @@
 // The bots' fighter (the playthrough's and the walking bot's), with the direction buttons and the sword only: it lines up with the
 // foe on one axis, faces it, swings when it is within reach, and steps back after each swing so
 // as not to stand in the foe's way while the sword recovers.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "area/cell.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
 
@@ -12,5 +15,11 @@ namespace kelso::testing {
 
 // Fights `foe` until it is gone (true) or `seconds` of game time ran out (false).
 bool fight(Engine& engine, GameObject foe, float seconds);
+
+// The enemies and bosses standing in the scene (their shots left out), nearest to him first;
+// with a room, only those over its cell's ground (any height).
+std::vector<GameObject> foesStanding(Engine& engine, std::optional<Cell> room = std::nullopt);
+// Fights those, nearest first, until none stands (true), `done` holds (true) or `seconds` ran out.
+bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room = std::nullopt);
 
 }  // namespace kelso::testing

@@ -19,9 +19,6 @@ namespace {
 constexpr float kStandOff = 2.0f;  // from the object's face to where he stands: every weapon reaches
 constexpr int kMaxSelects = 6;     // presses of the select button that go once round the magic
 
-// The selection codes of the magic button.
-constexpr int kBombSelected = 2, kFireSelected = 3, kCureSelected = 4;
-
 // The direction buttons that turn him to a side, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
 struct Turn {
   int code;
@@ -53,11 +50,6 @@ void stepUpTo(Engine& engine, int code, const std::function<float()>& gap) {
     press(*m, t.off, t.offName);
     wait(engine, 0.2f);
   }
-}
-
-bool select(MyMove& m, int wanted) {
-  for (int i = 0; i < kMaxSelects && m.magicSelct != wanted; ++i) press(m, &MyMove::BTsel, "BTsel");
-  return m.magicSelct == wanted;
 }
 
 // Until none of these copies is left, at most `seconds`.
@@ -129,6 +121,11 @@ bool clearShot(const std::vector<SolidBox>& boxes, GameObject target, const Side
 
 }  // namespace
 
+bool selectMagic(MyMove& m, int wanted) {
+  for (int i = 0; i < kMaxSelects && m.magicSelct != wanted; ++i) press(m, &MyMove::BTsel, "BTsel");
+  return m.magicSelct == wanted;
+}
+
 const char* useName(Use use) {
   switch (use) {
     case Use::Sword:
@@ -150,8 +147,7 @@ bool canReach(Engine& engine, GameObject goal, const Level& level) {
   for (const SolidBox& b : boxes)
     if (b.object == goal) goalBoxes.push_back(b);
   if (goalBoxes.empty()) return false;
-  WalkGrid grid(level, boxes, goal, him);
-  return !grid.plan(him.position(), goalBoxes).points.empty();
+  return !WalkGrid::shared(level, boxes, goal, him)->plan(him.position(), goalBoxes).points.empty();
 }
 
 void wait(Engine& engine, float seconds) {
@@ -167,19 +163,19 @@ void useHere(Engine& engine, Use use) {
       waitWhile(engine, {"SwdObject(Clone)"}, 1);
       break;
     case Use::Bomb:
-      if (!select(*m, kBombSelected)) return;
+      if (!selectMagic(*m, magic_code::kBomb)) return;
       press(*m, &MyMove::MagicOn, "MagicOn");
       press(*m, &MyMove::MagicOff, "MagicOff");
       waitWhile(engine, {names::kBombClone, names::kExplosionMobileClone}, 3);
       break;
     case Use::Fire:
-      if (!select(*m, kFireSelected)) return;
+      if (!selectMagic(*m, magic_code::kFire)) return;
       press(*m, &MyMove::MagicOn, "MagicOn");
       press(*m, &MyMove::MagicOff, "MagicOff");
       waitWhile(engine, {names::kFireBallClone}, 3);
       break;
     case Use::Cure:
-      if (!select(*m, kCureSelected)) return;
+      if (!selectMagic(*m, magic_code::kCure)) return;
       press(*m, &MyMove::MagicOn, "MagicOn");
       press(*m, &MyMove::MagicOff, "MagicOff");
       break;

@@ -11,8 +11,16 @@
 
 namespace kelso::testing {
 
+// The selection codes of the magic button.
+namespace magic_code {
+constexpr int kOintment = 1, kBomb = 2, kFire = 3, kCure = 4, kSpeed = 5;
+}
+
 enum class Use { Sword, Bomb, Fire, Cure };
 const char* useName(Use use);
+
+// Presses the select button until the magic of code `wanted` is selected; false if it never is.
+bool selectMagic(MyMove& m, int wanted);
 
 // Whether a plan on foot from where he stands reaches `goal`.
 bool canReach(Engine& engine, GameObject goal, const Level& level);

@@ -126,6 +126,11 @@ std::vector<SolidBox> solidBoxes(Engine& engine) {
 }
 
 std::optional<std::pair<float, float>> verticalSpan(const SolidBox& b, float x, float z) {
+  // Most boxes stand square to the world: the line meets them over their whole height or not.
+  if (b.rotation == Quat::identity()) {
+    if (std::fabs(x - b.center.x) > b.half.x || std::fabs(z - b.center.z) > b.half.z) return std::nullopt;
+    return std::pair{b.center.y - b.half.y, b.center.y + b.half.y};
+  }
   Quat inv = b.rotation.inverse();
   Vec3 o = inv * (Vec3{x, 0, z} - b.center);
   Vec3 d = inv * Vec3::up();

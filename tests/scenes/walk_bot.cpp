@@ -79,21 +79,51 @@ constexpr int kDz[4] = {1, -1, 0, 0};
 
 }  // namespace
 
-WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman) : rooms_(level.rooms) {
+// What a grid is built from, and nothing else: the level's rooms, and each box that it raises
+// (ground) or blocks (with the margin of a travel trigger or the ordinary one).
+struct WalkGrid::Input {
+  struct Box {
+    Vec3 center, half;
+    Quat rotation;
+    bool ground, blocks, travel;
+    bool operator==(const Box&) const = default;
+    SolidBox solid() const { return {GameObject{}, center, rotation, half}; }
+  };
+  std::vector<LevelRoom> rooms;
+  std::vector<Box> boxes;
+
+  Input(const Level& level, const std::vector<SolidBox>& all, GameObject goal, GameObject swordsman) : rooms(level.rooms) {
+    for (const SolidBox& b : all) {
+      const bool ground = b.object.tag() == tags::kGraundTag, blocks = !walkedThrough(b.object, goal, swordsman);
+      if (ground || blocks) boxes.push_back({b.center, b.half, b.rotation, ground, blocks, b.object.tag() == tags::kIventTag});
+    }
+  }
+  bool operator==(const Input& o) const {
+    auto same = [](const LevelRoom& a, const LevelRoom& b) {
+      return a.cell == b.cell && a.floor == b.floor && a.high == b.high && a.up == b.up;
+    };
+    return boxes == o.boxes && std::equal(rooms.begin(), rooms.end(), o.rooms.begin(), o.rooms.end(), same);
+  }
+};
+
+WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman)
+    : WalkGrid(Input(level, boxes, goal, swordsman)) {}
+
+WalkGrid::WalkGrid(const Input& in) : rooms_(in.rooms) {
   for (size_t r = 0; r < rooms_.size(); ++r) columns_[{rooms_[r].cell.x, rooms_[r].cell.z}].push_back(static_cast<int>(r));
   const size_t n = rooms_.size() * kSquares * kSquares;
   blocked_.assign(n, 0);
   nearWall_.assign(n, 0);
   ground_.assign(n, -std::numeric_limits<float>::infinity());
   blockTop_.assign(n, -std::numeric_limits<float>::infinity());
-  for (const SolidBox& b : boxes)
-    if (b.object.tag() == tags::kGraundTag) raise(b);
+  for (const Input::Box& b : in.boxes)
+    if (b.ground) raise(b.solid());
   for (int i = 0; i < static_cast<int>(n); ++i) {
     float& g = ground_[static_cast<size_t>(i)];
     if (!std::isfinite(g)) g = nominal(node(i)).y;
   }
-  for (const SolidBox& b : boxes)
-    if (!walkedThrough(b.object, goal, swordsman)) block(b, b.object.tag() == tags::kIventTag ? kTravelMargin : kMargin);
+  for (const Input::Box& b : in.boxes)
+    if (b.blocks) block(b.solid(), b.travel ? kTravelMargin : kMargin);
   for (int i = 0; i < static_cast<int>(n); ++i) {
     if (blocked_[static_cast<size_t>(i)]) continue;
     Node c = node(i);
@@ -105,6 +135,18 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
       }
   }
   link();
+}
+
+std::shared_ptr<const WalkGrid> WalkGrid::shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
+                                                 GameObject swordsman) {
+  static std::optional<Input> last;
+  static std::shared_ptr<const WalkGrid> grid;
+  Input in(level, boxes, goal, swordsman);
+  if (!grid || !last || !(in == *last)) {
+    grid = std::shared_ptr<const WalkGrid>(new WalkGrid(in));
+    last = std::move(in);
+  }
+  return grid;
 }
 
 WalkGrid::Node WalkGrid::node(int i) const {
@@ -343,9 +385,13 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     return best;
   };
   const size_t n = blocked_.size();
-  std::vector<float> cost(n, std::numeric_limits<float>::infinity());
-  std::vector<int> parent(n, -1);
-  std::vector<unsigned char> done(n, 0);
+  // Kept from plan to plan: arrays this large come fresh from the system each time otherwise.
+  static std::vector<float> cost;
+  static std::vector<int> parent;
+  static std::vector<unsigned char> done;
+  cost.assign(n, std::numeric_limits<float>::infinity());
+  parent.assign(n, -1);
+  done.assign(n, 0);
   using Item = std::pair<float, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   cost[static_cast<size_t>(*start)] = 0;
@@ -522,7 +568,8 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
       if (b.object == target_.goal && !target_.stopAt) goal.push_back(b);
     if (target_.stopAt) goal.push_back({GameObject{}, *target_.stopAt, Quat::identity(), {0.2f, 1.5f, 0.2f}});
     if (goal.empty()) return {false, "\"" + target_.goal.name() + "\" has no solid collider to walk into"};
-    WalkGrid grid(level_, boxes, target_.stopAt ? GameObject{} : target_.goal, him);
+    const std::shared_ptr<const WalkGrid> shared = WalkGrid::shared(level_, boxes, target_.stopAt ? GameObject{} : target_.goal, him);
+    const WalkGrid& grid = *shared;
     const Vec3 from = him.position();
     WalkGrid::Plan plan = grid.plan(from, goal);
     if (plan.points.empty()) {

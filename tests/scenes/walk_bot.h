@@ -7,6 +7,7 @@
 // plan crosses. It then follows the plan, steering by the handlers, and tells where it got stuck.
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ class WalkGrid {
  public:
   // `goal` is left out of the obstacles: the walk ends by running into it.
   WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman);
+  // The same grid, built once: while the rooms and every box that the grid raises or blocks
+  // stand as they stood at the last call, that call's grid, else a new one (most walks of a
+  // scene plan over an unchanged scene, and the building is most of a plan's work).
+  static std::shared_ptr<const WalkGrid> shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
+                                                GameObject swordsman);
 
   struct Plan {
     std::vector<Vec3> points;  // square centres at ground height, start to goal
@@ -37,6 +43,9 @@ class WalkGrid {
   std::string picture(const Cell& column) const;
 
  private:
+  struct Input;
+  explicit WalkGrid(const Input& in);
+
   static constexpr int kSquares = 50;  // per room side
   struct Node {
     int room, gx, gz;

@@ -1,0 +1,58 @@
+#include "playthrough/reflexes.h"
+
+#include <cmath>
+
+#include "player/my_move.h"
+#include "scenes/bot_input.h"
+#include "scenes/puzzle_play.h"
+#include "state/names.h"
+
+namespace kelso::testing {
+
+namespace {
+
+constexpr float kReach = 4.5f;        // the sword wave's flight ahead of him
+constexpr float kAcross = 1.2f;       // how far off his line a foe is still hit
+constexpr float kAbove = 2;           // how far above or below
+constexpr float kSwingEvery = 0.45f;  // the sword timer
+constexpr float kLowShare = 0.3f;     // of his most hit points: time to heal
+
+// The way he faces, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
+constexpr Vec3 kAhead[] = {{}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+
+bool inTheWay(const Vec3& d, int facing) {
+  if (facing < 1 || facing > 4) return false;
+  const Vec3 ahead = kAhead[facing];
+  const float along = d.x * ahead.x + d.z * ahead.z;
+  const float across = std::fabs(d.x * ahead.z - d.z * ahead.x);
+  return along > 0 && along <= kReach && across <= kAcross && std::fabs(d.y) <= kAbove;
+}
+
+// The cure magic while it is ready, else the ointment; false when he holds neither.
+bool heal(MyMove& m) {
+  const int code = MyMove::Item[3] == 2 ? magic_code::kCure : MyMove::Item[0] == 2 ? magic_code::kOintment : 0;
+  if (!code || !selectMagic(m, code)) return false;
+  press(m, &MyMove::MagicOn, "MagicOn");
+  press(m, &MyMove::MagicOff, "MagicOff");
+  return true;
+}
+
+}  // namespace
+
+void Reflexes::afterFrame(float seconds) {
+  sinceSwing_ += seconds;
+  GameObject me = engine_.find(names::kSwordsman);
+  MyMove* m = me ? me.behaviour<MyMove>() : nullptr;
+  if (!m || MyMove::hp <= 0) return;
+  if (!magicHeld && MyMove::hp <= MyMove::maxhp * kLowShare && heal(*m)) return;
+  if (sinceSwing_ < kSwingEvery || m->deltaSWD > 0) return;
+  const Vec3 at = me.position();
+  for (GameObject o : engine_.allObjects()) {
+    if (o.tag() != tags::kEnemyTag || o.removing() || !inTheWay(o.position() - at, m->DIST)) continue;
+    press(*m, &MyMove::ShowdOn, "ShowdOn");
+    sinceSwing_ = 0;
+    return;
+  }
+}
+
+}  // namespace kelso::testing
