@@ -42,6 +42,10 @@ constexpr float kShotsGoneSeconds = 6;
 // A straight walk: how near the point he must come, in time, and how long he may stand still.
 constexpr float kStraightNear = 0.6f, kStraightAbove = 2.5f, kStraightSeconds = 12, kStraightStuck = 1.5f, kStraightStep = 0.01f,
                 kStraightInto = 1.6f;
+// How often he uses his weapon on one part of a puzzle before he gives it up.
+constexpr int kUseTries = 3;
+// Foes this near him are cut down before he tries again, each in at most this much game time.
+constexpr float kCloseFoe = 4, kCloseFightSeconds = 10;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
@@ -159,7 +163,7 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     // A room may stage several: each of them, nearest first.
     const double until = engine_.time() + kFightSeconds;
     for (GameObject foe = nearestCopy(engine_, s.foe); foe; foe = nearestCopy(engine_, s.foe))
-      if (!fight(engine_, foe, static_cast<float>(until - engine_.time())))
+      if (!fight(engine_, foe, static_cast<float>(until - engine_.time()), s.shielded ? Approach::FromTheSide : Approach::HeadOn))
         return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
     walk.reached = true;
   } else if (s.action == "clear") {
@@ -184,17 +188,28 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
       std::vector<GameObject> left;
       for (GameObject o : engine_.allObjects())
         if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
+      std::string missed;  // the parts he did not get to, or that stood it
       while (!left.empty() && !opened()) {
         const Vec3 p = engine_.find(names::kSwordsman).position();
         auto next = std::min_element(left.begin(), left.end(),
                                      [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
         GameObject o = *next;
         left.erase(next);
-        if (o && o.active()) useOn(engine_, o, use, level);
+        // A foe that runs into the fire ball or the wave takes it: he cuts down the foes beside
+        // him and tries again.
+        for (int tries = 0; o && o.active() && tries < kUseTries && !opened(); ++tries) {
+          if (tries > 0) fightClose();
+          const WalkOutcome out = useOn(engine_, o, use, level);
+          if (!out.reached) {
+            missed += "; \"" + o.name() + "\": " + out.detail;
+            break;
+          }
+          if (tries + 1 == kUseTries && o.active()) missed += "; \"" + o.name() + "\" still stands";
+        }
       }
       if (!opened())
-        return fail(s.action +
-                    " every part: " + (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\""));
+        return fail(s.action + " every part: " +
+                    (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\"") + missed);
       walk.reached = true;
     }
   } else if (s.action == "buy") {
@@ -229,6 +244,14 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   if (!s.says.empty() && panelText(engine_) != s.says)
     return fail(s.action + ": the panel says \"" + panelText(engine_) + "\", the route expects \"" + s.says + "\"");
   return true;
+}
+
+void PlayerBot::fightClose() {
+  for (GameObject foe : foesStanding(engine_)) {
+    GameObject me = engine_.find(names::kSwordsman);
+    if (!me || distance(foe.position(), me.position()) > kCloseFoe) break;
+    fight(engine_, foe, kCloseFightSeconds);
+  }
 }
 
 bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
@@ -361,6 +384,14 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
     }
     MyMove* m = swordsman(engine_);
     report_.push_back({leg.area, engine_.time() - begun, m ? m->pubMoney : MyMove::Money, MyMove::hp, deaths_});
+  }
+  // At the route's end he takes his hands off the direction buttons, so the script's last line
+  // comes after the last door: a replay run to its last line has gone through it.
+  if (MyMove* m = swordsman(engine_)) {
+    waitSeconds(kSettleSeconds);
+    for (const auto& [release, name] :
+         {std::pair{&MyMove::Loff, "Loff"}, {&MyMove::Roff, "Roff"}, {&MyMove::Uoff, "Uoff"}, {&MyMove::Doff, "Doff"}})
+      press(*m, release, name);
   }
   return std::nullopt;
 }

@@ -48,6 +48,8 @@ RouteStep readStep(const nlohmann::json& j) {
   if (!magic.empty() && (magic != "speed" || s.action != "straight"))
     throw std::runtime_error("only a straight walk holds a magic, and only the speed magic (\"magic\": \"speed\")");
   s.speed = magic == "speed";
+  s.shielded = j.value("shielded", false);
+  if (s.shielded && s.action != "fight") throw std::runtime_error("only a fight's foe is shielded");
   if (s.action == "press") {
     if (!kButtons.count(s.button)) throw std::runtime_error("press names no action button (PushB0 to PushB5)");
     return s;

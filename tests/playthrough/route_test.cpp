@@ -37,6 +37,7 @@ TEST(Route, AWrongStepIsNamedWithWhatIsWrong) {
       {R"({"do": "straight", "at": [1, 2, 3], "magic": "fire"})", "only a straight walk holds a magic"},
       {R"({"do": "straight"})", "straight gives no place (\"at\")"},
       {R"({"do": "fight", "at": [1, 2, 3]})", "fight names no foe"},
+      {R"({"do": "walk", "at": [1, 2, 3], "shielded": true})", "only a fight's foe is shielded"},
       {R"({"do": "burn", "object": "A", "opens": "B", "reaches": "C"})", "burn gives both \"opens\" and \"reaches\""},
   };
   const fs::path file = fs::temp_directory_path() / ("kelso-route-" + std::to_string(::getpid()) + ".json");

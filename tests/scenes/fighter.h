@@ -13,8 +13,10 @@
 
 namespace kelso::testing {
 
+// Head-on, or from the side for a foe whose shield stops the sword from the front (the mummies).
+enum class Approach { HeadOn, FromTheSide };
 // Fights `foe` until it is gone (true) or `seconds` of game time ran out (false).
-bool fight(Engine& engine, GameObject foe, float seconds);
+bool fight(Engine& engine, GameObject foe, float seconds, Approach approach = Approach::HeadOn);
 
 // The enemies and bosses standing in the scene (their shots left out), nearest to him first;
 // with a room, only those over its cell's ground (any height).
