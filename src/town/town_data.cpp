@@ -254,6 +254,13 @@ void readServices(TownData& d, const TownFiles& files) {
   });
 }
 
+// The first row for which `pred` holds, or null.
+template <class Row, class Pred>
+const Row* firstWhere(const std::vector<Row>& rows, Pred pred) {
+  auto it = std::find_if(rows.begin(), rows.end(), pred);
+  return it == rows.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 TownData readTownData(const TownFiles& files) {
@@ -271,15 +278,11 @@ const TownData& townData() {
 }
 
 const Good* goodNamed(const std::string& name) {
-  const auto& g = townData().goods;
-  auto it = std::find_if(g.begin(), g.end(), [&](const Good& x) { return x.name == name; });
-  return it == g.end() ? nullptr : &*it;
+  return firstWhere(townData().goods, [&](const Good& x) { return x.name == name; });
 }
 
 const Good* goodForCode(int code) {
-  const auto& g = townData().goods;
-  auto it = std::find_if(g.begin(), g.end(), [&](const Good& x) { return x.code == code; });
-  return it == g.end() ? nullptr : &*it;
+  return firstWhere(townData().goods, [&](const Good& x) { return x.code == code; });
 }
 
 const ChestRow* chestMessage(const std::string& name, int area) {
@@ -289,21 +292,15 @@ const ChestRow* chestMessage(const std::string& name, int area) {
 }
 
 const ContinueRow* continueIn(int area) {
-  const auto& c = townData().continues;
-  auto it = std::find_if(c.begin(), c.end(), [&](const ContinueRow& x) { return x.area == area; });
-  return it == c.end() ? nullptr : &*it;
+  return firstWhere(townData().continues, [&](const ContinueRow& x) { return x.area == area; });
 }
 
 const AreaServiceRow* serviceIn(int area) {
-  const auto& s = townData().areaServices;
-  auto it = std::find_if(s.begin(), s.end(), [&](const AreaServiceRow& x) { return x.area == area; });
-  return it == s.end() ? nullptr : &*it;
+  return firstWhere(townData().areaServices, [&](const AreaServiceRow& x) { return x.area == area; });
 }
 
 const AreaServiceRow* serviceForCode(int code) {
-  const auto& s = townData().areaServices;
-  auto it = std::find_if(s.begin(), s.end(), [&](const AreaServiceRow& x) { return x.code == code; });
-  return it == s.end() ? nullptr : &*it;
+  return firstWhere(townData().areaServices, [&](const AreaServiceRow& x) { return x.code == code; });
 }
 
 }  // namespace kelso
