@@ -491,11 +491,8 @@ void Engine::runStartups() {
       r->started = true;
       refreshRunning(r);
       GameObject h = r->handle();
-      std::vector<Behaviour*> bs = r->behaviours;
-      for (Behaviour* b : bs) {
-        if (!h.alive()) break;
-        b->start();
-      }
+      // The behaviours it has now: one that a start-up adds waits, as it always has.
+      for (size_t b = 0, n = r->behaviours.size(); b < n && h.alive(); ++b) r->behaviours[b]->start();
     }
   }
 }
