@@ -115,6 +115,7 @@ WalkGrid::WalkGrid(const Input& in) : rooms_(in.rooms) {
   const size_t n = rooms_.size() * kSquares * kSquares;
   blocked_.assign(n, 0);
   nearWall_.assign(n, 0);
+  drops_.assign(n, 0);
   ground_.assign(n, -std::numeric_limits<float>::infinity());
   blockTop_.assign(n, -std::numeric_limits<float>::infinity());
   for (const Input::Box& b : in.boxes)
@@ -299,6 +300,8 @@ void WalkGrid::link() {
   }
 }
 
+constexpr unsigned char kNoDrops = 1, kSomeDrops = 2;
+
 void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const {
   out.clear();
   const Node c = node(i);
@@ -325,6 +328,9 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
   if (c.gx == kSquares - 1) cross(2, c.gz, 0, c.gz);
   if (c.gx == 0) cross(3, c.gz, kSquares - 1, c.gz);
   // Off an edge: straight on over the cliff's face to the first free square of lower ground.
+  unsigned char& drops = drops_[static_cast<size_t>(i)];
+  if (drops == kNoDrops) return;
+  const size_t before = out.size();
   const Vec3 from = centre(c);
   for (int side = 0; side < 4; ++side) {
     for (int k = 1; k <= kDropReach; ++k) {
@@ -342,6 +348,7 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
       if (blockTop_[static_cast<size_t>(*below)] > from.y + kStepUp) break;  // a wall, not the cliff he stands on
     }
   }
+  drops = out.size() > before ? kSomeDrops : kNoDrops;
 }
 
 std::optional<int> WalkGrid::squareAt(float x, float z, float lowest, float highest) const {

@@ -72,6 +72,9 @@ class WalkGrid {
   const std::vector<int>* column(int cx, int cz) const;
   std::array<std::vector<int>, kGridX * kGridZ> columns_;
   std::vector<unsigned char> blocked_, nearWall_;
+  // Per square, learnt on its first expansion: whether a drop over a cliff leads on from it
+  // (0 not known yet, 1 none, 2 some). Most have none, and the probe is dear.
+  mutable std::vector<unsigned char> drops_;
   std::vector<float> ground_;
   std::vector<float> blockTop_;  // the highest box top in the way on each square
   // For each room and side (n, s, e, w), the room each square of the side joins, or -1.
