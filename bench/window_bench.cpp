@@ -2,6 +2,9 @@
 // renderer (the label names the renderer that ran), in area 1 and in the busiest area, 16.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +13,14 @@
 #include "app/window/sdl_window.h"
 
 namespace {
+
+// CPU seconds of every thread of this process so far: the renderer's own threads included.
+double processCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
 
 void drawArea(benchmark::State& state, const char* scene) {
   if (!std::getenv("DISPLAY")) {
@@ -31,12 +42,17 @@ void drawArea(benchmark::State& state, const char* scene) {
   FrontEnd fe(std::move(args));
   GlTarget target(w, h);
   target.bind();
+  const double cpuBefore = processCpuSeconds();
   for (auto _ : state) {
     fe.advance(1.0f / 60);
     fe.render(w, h);
     glFinish();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // The work of a frame over all threads, the rasterizer's included: on a loaded machine the
+  // real time grows with waiting for a core, this much less.
+  state.counters["all_threads_cpu_ms"] =
+      (processCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 void BM_DrawAreaOne(benchmark::State& state) {
   drawArea(state, "MainField1");

@@ -36,12 +36,20 @@ constexpr int kRoomCleared = 2;
 // How far out of a room he steps to come in again.
 constexpr float kStepOut = 2;
 // How often he goes out of a room and in again for foes that fled it.
-constexpr int kReentries = 3;
+constexpr int kReentries = 5;
+// How near he swings with the speed magic.
+constexpr float kFastSwingReach = 2.5f;
+// How long he fights in a room before he goes out and in again.
+constexpr float kRoomFightSeconds = 40;
 // How long he waits after a fight for the foes' shots to vanish.
 constexpr float kShotsGoneSeconds = 6;
 // A straight walk: how near the point he must come, in time, and how long he may stand still.
 constexpr float kStraightNear = 0.6f, kStraightAbove = 2.5f, kStraightSeconds = 12, kStraightStuck = 1.5f, kStraightStep = 0.01f,
                 kStraightInto = 1.6f;
+// How often he uses his weapon on one part of a puzzle before he gives it up.
+constexpr int kUseTries = 3;
+// Foes this near him are cut down before he tries again, each in at most this much game time.
+constexpr float kCloseFoe = 4, kCloseFightSeconds = 10;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
@@ -159,7 +167,7 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     // A room may stage several: each of them, nearest first.
     const double until = engine_.time() + kFightSeconds;
     for (GameObject foe = nearestCopy(engine_, s.foe); foe; foe = nearestCopy(engine_, s.foe))
-      if (!fight(engine_, foe, static_cast<float>(until - engine_.time())))
+      if (!fight(engine_, foe, static_cast<float>(until - engine_.time()), s.shielded ? Approach::FromTheSide : Approach::HeadOn))
         return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
     walk.reached = true;
   } else if (s.action == "clear") {
@@ -184,17 +192,28 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
       std::vector<GameObject> left;
       for (GameObject o : engine_.allObjects())
         if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
+      std::string missed;  // the parts he did not get to, or that stood it
       while (!left.empty() && !opened()) {
         const Vec3 p = engine_.find(names::kSwordsman).position();
         auto next = std::min_element(left.begin(), left.end(),
                                      [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
         GameObject o = *next;
         left.erase(next);
-        if (o && o.active()) useOn(engine_, o, use, level);
+        // A foe that runs into the fire ball or the wave takes it: he cuts down the foes beside
+        // him and tries again.
+        for (int tries = 0; o && o.active() && tries < kUseTries && !opened(); ++tries) {
+          if (tries > 0) fightClose();
+          const WalkOutcome out = useOn(engine_, o, use, level);
+          if (!out.reached) {
+            missed += "; \"" + o.name() + "\": " + out.detail;
+            break;
+          }
+          if (tries + 1 == kUseTries && o.active()) missed += "; \"" + o.name() + "\" still stands";
+        }
       }
       if (!opened())
-        return fail(s.action +
-                    " every part: " + (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\""));
+        return fail(s.action + " every part: " +
+                    (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\"") + missed);
       walk.reached = true;
     }
   } else if (s.action == "buy") {
@@ -231,6 +250,14 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
   return true;
 }
 
+void PlayerBot::fightClose() {
+  for (GameObject foe : foesStanding(engine_)) {
+    GameObject me = engine_.find(names::kSwordsman);
+    if (!me || distance(foe.position(), me.position()) > kCloseFoe) break;
+    fight(engine_, foe, kCloseFightSeconds);
+  }
+}
+
 bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
   GameObject shut = s.opens.empty() ? GameObject{} : engine_.find(s.opens);
   if (!s.opens.empty() && !shut) return fail("clear: no \"" + s.opens + "\" in the scene");
@@ -246,7 +273,7 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
   // A foe that fled through a wall, or a room left uncleared, is fought anew by going out and in
   // again, which brings the room's foes back: out to where he last stood before he came in.
   std::optional<Vec3> outside;
-  for (int entry = 0;; ++entry) {
+  for (int entry = 0; entry <= kReentries; ++entry) {
     WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
     if (!walk.reached) return fail("clear: " + walk.detail);
     if (!outside) {
@@ -256,22 +283,29 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
     }
     // What the room holds shut is where it stands once he is in, with its foes.
     if (entry == 0 && shut) shutAt = shut.position();
-    if (!fightAll(engine_, kFightSeconds, opened, room)) {
-      std::string left;
-      for (GameObject o : foesStanding(engine_, room)) left += " " + o.name() + " at " + text(o.position());
-      return fail("clear: after " + std::to_string(kFightSeconds) + " s, from " + text(engine_.find(names::kSwordsman).position()) +
-                  " these still stand:" + left);
+    // A foe he cannot catch in a while is left for the next time in. With the speed magic he
+    // catches one that backs away, and goes nearer before he swings: he stops dead to swing, so
+    // the wave flies slowly.
+    MyMove& m = *swordsman(engine_);
+    if (s.speed && selectMagic(m, magic_code::kSpeed)) {
+      press(m, &MyMove::MagicOn, "MagicOn");
+      reflexes_.magicHeld = true;
     }
+    fightAll(engine_, kRoomFightSeconds, opened, room, reflexes_.magicHeld ? kFastSwingReach : kSwingReach);
+    // He may have fallen in the fight, and the scene with him.
+    if (MyMove* after = swordsman(engine_); after && reflexes_.magicHeld) press(*after, &MyMove::MagicOff, "MagicOff");
+    reflexes_.magicHeld = false;
+    // Their shots too: one still flying keeps the room from counting, or the way shut.
+    for (float t = 0; t < kShotsGoneSeconds && !opened() && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
     if (shut && opened()) return true;
-    const bool fled = !foesStanding(engine_).empty();
-    // Their shots too.
-    for (float t = 0; t < kShotsGoneSeconds && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
-    if (!fled && shut) return fail("clear: every foe beaten, \"" + s.opens + "\" stays where it was");
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, *outside}, level);
     if (!walk.reached) return fail("clear: out of the room again: " + walk.detail);
     if (!shut && counted()) return true;
-    if (entry == kReentries) return fail("clear: the room is not cleared after " + std::to_string(kReentries + 1) + " fights in it");
   }
+  std::string left;
+  for (GameObject o : foesStanding(engine_)) left += " " + o.name() + " at " + text(o.position());
+  return fail("clear: " + (shut ? "\"" + s.opens + "\" is still shut" : std::string("the room is not counted cleared")) + " after " +
+              std::to_string(kReentries + 1) + " times in it; foes left:" + (left.empty() ? " none" : left));
 }
 
 WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
@@ -361,6 +395,14 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
     }
     MyMove* m = swordsman(engine_);
     report_.push_back({leg.area, engine_.time() - begun, m ? m->pubMoney : MyMove::Money, MyMove::hp, deaths_});
+  }
+  // At the route's end he takes his hands off the direction buttons, so the script's last line
+  // comes after the last door: a replay run to its last line has gone through it.
+  if (MyMove* m = swordsman(engine_)) {
+    waitSeconds(kSettleSeconds);
+    for (const auto& [release, name] :
+         {std::pair{&MyMove::Loff, "Loff"}, {&MyMove::Roff, "Roff"}, {&MyMove::Uoff, "Uoff"}, {&MyMove::Doff, "Doff"}})
+      press(*m, release, name);
   }
   return std::nullopt;
 }

@@ -52,6 +52,8 @@ class PlayerBot {
   // Every foe of the room at the step's place, until none is left or what it opens has moved.
   bool clearRoom(const Level& level, const RouteStep& s);
   void pressOnce(const std::string& handler);
+  // Fights the foes that stand beside him, nearest first.
+  void fightClose();
   // With KELSO_ROUTE_TRACE set: where a step left him, on stderr.
   void trace(const RouteLeg& leg, const RouteStep& s);
   // Straight to `to` with the direction buttons, no plan: over ground that is not one of the

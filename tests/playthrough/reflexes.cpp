@@ -47,7 +47,6 @@ void Reflexes::afterFrame(float seconds) {
   if (!magicHeld && MyMove::hp <= MyMove::maxhp * kLowShare && heal(*m)) return;
   if (sinceSwing_ < kSwingEvery || m->deltaSWD > 0) return;
   const Vec3 at = me.position();
-  // The foes he can see: a foe set inactive is not there for him.
   for (GameObject o : engine_.collectByTag(tags::kEnemyTag)) {
     if (o.removing() || !inTheWay(o.position() - at, m->DIST)) continue;
     press(*m, &MyMove::ShowdOn, "ShowdOn");

@@ -33,10 +33,13 @@ TEST(Route, AWrongStepIsNamedWithWhatIsWrong) {
       {R"({"do": "fly"})", "unknown action \"fly\""},
       {R"({"do": "burn", "objects": ["A", "B"]})", "burn names its objects but not what they open (\"opens\")"},
       {R"({"do": "burn", "object": "A", "objects": ["B"], "opens": "C"})", "burn names both an object and a list of objects"},
-      {R"({"do": "walk", "at": [1, 2, 3], "magic": "speed"})", "only a straight walk holds a magic"},
-      {R"({"do": "straight", "at": [1, 2, 3], "magic": "fire"})", "only a straight walk holds a magic"},
+      {R"({"do": "walk", "at": [1, 2, 3], "magic": "speed"})", "only a straight walk or a room's fight holds a magic"},
+      {R"({"do": "straight", "at": [1, 2, 3], "magic": "fire"})", "only a straight walk or a room's fight holds a magic"},
       {R"({"do": "straight"})", "straight gives no place (\"at\")"},
+      {R"({"do": "clear", "opens": "A"})", "clear gives no place (\"at\")"},
+      {R"({"do": "clear", "at": [1, 2, 3], "magic": "fire"})", "only a straight walk or a room's fight holds a magic"},
       {R"({"do": "fight", "at": [1, 2, 3]})", "fight names no foe"},
+      {R"({"do": "walk", "at": [1, 2, 3], "shielded": true})", "only a fight's foe is shielded"},
       {R"({"do": "burn", "object": "A", "opens": "B", "reaches": "C"})", "burn gives both \"opens\" and \"reaches\""},
   };
   const fs::path file = fs::temp_directory_path() / ("kelso-route-" + std::to_string(::getpid()) + ".json");

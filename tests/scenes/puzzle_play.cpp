@@ -52,6 +52,30 @@ void stepUpTo(Engine& engine, int code, const std::function<float()>& gap) {
   }
 }
 
+// Steps him sideways onto the object's middle line when the walk left him well off it, so that
+// what he throws from there meets the object and does not graze its edge.
+constexpr float kOffLine = 0.3f;
+float offLine(Engine& engine, int facing, const Vec3& mid) {
+  const Vec3 p = engine.find(names::kSwordsman).position();
+  return facing == 1 || facing == 2 ? mid.z - p.z : mid.x - p.x;
+}
+void lineUp(Engine& engine, int facing, const Vec3& mid) {
+  constexpr float kMaxSeconds = 1;
+  MyMove* m = swordsman(engine);
+  const bool alongX = facing == 1 || facing == 2;  // facing along x: the line is crossed along z
+  auto off = [&] { return offLine(engine, facing, mid); };
+  if (!m || std::fabs(off()) <= kOffLine) return;
+  const int code = alongX ? (off() > 0 ? 3 : 4) : (off() > 0 ? 2 : 1);
+  const float sign = off() > 0 ? 1.0f : -1.0f;
+  for (const Turn& t : kTurns) {
+    if (t.code != code) continue;
+    press(*m, t.on, t.onName);
+    for (float s = 0; s < kMaxSeconds && off() * sign > kOffLine / 3;) s += botFrame(engine);
+    press(*m, t.off, t.offName);
+    wait(engine, 0.2f);
+  }
+}
+
 // Until none of these copies is left, at most `seconds`.
 void waitWhile(Engine& engine, std::initializer_list<const char*> copies, float seconds) {
   for (float t = 0; t < seconds;) {
@@ -147,8 +171,7 @@ bool canReach(Engine& engine, GameObject goal, const Level& level) {
   for (const SolidBox& b : boxes)
     if (b.object == goal) goalBoxes.push_back(b);
   if (goalBoxes.empty()) return false;
-  WalkGrid grid(level, boxes, goal, him);
-  return !grid.plan(him.position(), goalBoxes).points.empty();
+  return !WalkGrid::shared(level, boxes, goal, him)->plan(him.position(), goalBoxes).points.empty();
 }
 
 void wait(Engine& engine, float seconds) {
@@ -236,7 +259,12 @@ WalkOutcome useOn(Engine& engine, GameObject target, Use use, const Level& level
           return p.z - b.hi.z;
       }
     };
-    stepUpTo(engine, s->facing, gap);
+    // Stepping up may let him drift off the line again; the step up also turns him back to it.
+    for (int i = 0; i < 2; ++i) {
+      lineUp(engine, s->facing, mid);
+      stepUpTo(engine, s->facing, gap);
+      if (std::fabs(offLine(engine, s->facing, mid)) <= kOffLine) break;
+    }
     useHere(engine, use);
     return out;
   }

@@ -126,7 +126,7 @@ std::vector<SolidBox> solidBoxes(Engine& engine) {
 }
 
 std::optional<std::pair<float, float>> verticalSpan(const SolidBox& b, float x, float z) {
-  // Most boxes are not turned: the same span without the rotations.
+  // Most boxes stand square to the world: the line meets them over their whole height or not.
   if (b.rotation == Quat::identity()) {
     if (std::fabs(x - b.center.x) > b.half.x || std::fabs(z - b.center.z) > b.half.z) return std::nullopt;
     return std::pair{b.center.y - b.half.y, b.center.y + b.half.y};

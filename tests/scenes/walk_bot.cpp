@@ -80,24 +80,57 @@ constexpr int kDz[4] = {1, -1, 0, 0};
 
 }  // namespace
 
-WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman) : rooms_(level.rooms) {
+// What a grid is built from, and nothing else: the level's rooms, and each box that it raises
+// (ground) or blocks (with the margin of a travel trigger or the ordinary one).
+struct WalkGrid::Input {
+  struct Box {
+    Vec3 center, half;
+    Quat rotation;
+    bool ground, blocks, travel;
+    bool operator==(const Box&) const = default;
+    SolidBox solid() const { return {GameObject{}, center, rotation, half}; }
+  };
+  std::vector<LevelRoom> rooms;
+  std::vector<Box> boxes;
+
+  Input(const Level& level, const std::vector<SolidBox>& all, GameObject goal, GameObject swordsman) : rooms(level.rooms) {
+    for (const SolidBox& b : all) {
+      const bool ground = b.object.tag() == tags::kGraundTag, blocks = !walkedThrough(b.object, goal, swordsman);
+      if (ground || blocks) boxes.push_back({b.center, b.half, b.rotation, ground, blocks, b.object.tag() == tags::kIventTag});
+    }
+  }
+  bool operator==(const Input& o) const {
+    auto same = [](const LevelRoom& a, const LevelRoom& b) {
+      return a.cell == b.cell && a.floor == b.floor && a.high == b.high && a.up == b.up;
+    };
+    return boxes == o.boxes && std::equal(rooms.begin(), rooms.end(), o.rooms.begin(), o.rooms.end(), same);
+  }
+};
+
+WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman)
+    : WalkGrid(Input(level, boxes, goal, swordsman)) {}
+
+WalkGrid::WalkGrid(const Input& in) : rooms_(in.rooms) {
   for (size_t r = 0; r < rooms_.size(); ++r)
     if (inGrid(rooms_[r].cell)) columns_[static_cast<size_t>(rooms_[r].cell.x * kGridZ + rooms_[r].cell.z)].push_back(static_cast<int>(r));
   const size_t n = rooms_.size() * kSquares * kSquares;
   blocked_.assign(n, 0);
   nearWall_.assign(n, 0);
+  drops_.assign(n, 0);
   blockTop_.assign(n, -std::numeric_limits<float>::infinity());
-  // The walks of a scene plan over the same ground and mostly the same boxes: what an earlier
-  // build worked out for them is taken as it was.
-  std::vector<uint32_t> groundKey = Memo::groundKey(rooms_, boxes);
+  // The walks of an area plan over the same ground and mostly the same boxes: what an earlier
+  // build worked out for them is taken as it was (walk_grid_memo.h).
+  std::vector<SolidBox> grounds;
+  for (const Input::Box& b : in.boxes)
+    if (b.ground) grounds.push_back(b.solid());
+  std::vector<uint32_t> groundKey = Memo::groundKey(rooms_, grounds);
   Memo::Ground* memo = WalkGrid::memo().find(groundKey);
   if (memo) {
     ground_ = memo->ground;
     links_ = memo->links;
   } else {
     ground_.assign(n, -std::numeric_limits<float>::infinity());
-    for (const SolidBox& b : boxes)
-      if (b.object.tag() == tags::kGraundTag) raise(b);
+    for (const SolidBox& b : grounds) raise(b);
     for (int i = 0; i < static_cast<int>(n); ++i) {
       float& g = ground_[static_cast<size_t>(i)];
       if (!std::isfinite(g)) g = nominal(node(i)).y;
@@ -107,10 +140,10 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
   }
   groundSerial_ = memo->serial;
   Memo::MarksByBox kept;
-  for (const SolidBox& b : boxes) {
-    if (walkedThrough(b.object, goal, swordsman)) continue;
-    const float margin = b.object.tag() == tags::kIventTag ? kTravelMargin : kMargin;
-    const BoxKey key = boxKey(b, margin);
+  for (const Input::Box& b : in.boxes) {
+    if (!b.blocks) continue;
+    const float margin = b.travel ? kTravelMargin : kMargin;
+    const BoxKey key = boxKey(b.solid(), margin);
     blockers_.push_back(key);
     auto it = kept.find(key);
     if (it == kept.end()) {
@@ -119,7 +152,7 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
         it = kept.emplace(key, std::move(earlier->second)).first;
       } else {
         it = kept.emplace(key, Marks{}).first;
-        block(b, margin, it->second);
+        block(b.solid(), margin, it->second);
       }
     }
     for (const auto& [at, top] : it->second) {
@@ -147,6 +180,18 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
         near[at] = around && !b[at];
       }
   }
+}
+
+std::shared_ptr<const WalkGrid> WalkGrid::shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
+                                                 GameObject swordsman) {
+  static std::optional<Input> last;
+  static std::shared_ptr<const WalkGrid> grid;
+  Input in(level, boxes, goal, swordsman);
+  if (!grid || !last || !(in == *last)) {
+    grid = std::shared_ptr<const WalkGrid>(new WalkGrid(in));
+    last = std::move(in);
+  }
+  return grid;
 }
 
 WalkGrid::Node WalkGrid::node(int i) const {
@@ -250,9 +295,11 @@ void WalkGrid::block(const SolidBox& b, float m, Marks& marks) const {
           Vec3 local = turned ? inv * offset : offset;
           if (std::fabs(local.x) > b.half.x + m || std::fabs(local.z) > b.half.z + m) continue;
           // The step he would have to take is at the box's edge, where the ground may lie lower.
+          // Over the box's own footprint the edge is the square itself, whose ground is c.y.
+          const bool inside = std::fabs(local.x) <= b.half.x && std::fabs(local.z) <= b.half.z;
           const Vec3 toEdge{std::clamp(local.x, -b.half.x, b.half.x), 0, std::clamp(local.z, -b.half.z, b.half.z)};
-          Vec3 edge = b.center + (turned ? b.rotation * toEdge : toEdge);
-          float h = std::min(c.y, groundAt(edge.x, edge.z, c.y));
+          const Vec3 edge = b.center + (turned ? b.rotation * toEdge : toEdge);
+          const float h = inside ? c.y : std::min(c.y, groundAt(edge.x, edge.z, c.y));
           if (inTheWay(b.center.y - b.half.y, b.center.y + b.half.y, h)) mark(b.center.y + b.half.y);
           continue;
         }
@@ -271,6 +318,9 @@ void WalkGrid::link() {
   for (size_t r = 0; r < rooms_.size(); ++r) {
     const LevelRoom& room = rooms_[r];
     for (int s = 0; s < 4; ++s) {
+      static const std::vector<int> kNone;
+      const std::vector<int>* column = this->column(room.cell.x + kDx[s], room.cell.z + kDz[s]);
+      const std::vector<int>& beside = column ? *column : kNone;  // the rooms of the next column, in order
       for (int t = 0; t < kSquares; ++t) {
         // The border squares on both sides: this room's, and the neighbour's facing it.
         const int gx = s < 2 ? t : (s == 2 ? kSquares - 1 : 0), gz = s < 2 ? (s == 0 ? kSquares - 1 : 0) : t;
@@ -278,9 +328,8 @@ void WalkGrid::link() {
         const float here = ground_[static_cast<size_t>(id(static_cast<int>(r), gx, gz))];
         int best = -1;
         float bestGap = kClimbPerUnit;
-        for (size_t o = 0; o < rooms_.size(); ++o) {
-          const LevelRoom& other = rooms_[o];
-          if (other.cell.x != room.cell.x + kDx[s] || other.cell.z != room.cell.z + kDz[s]) continue;
+        for (int next : beside) {
+          const size_t o = static_cast<size_t>(next);
           float gap = std::fabs(ground_[static_cast<size_t>(id(static_cast<int>(o), ox, oz))] - here);
           if (gap <= bestGap) {
             best = static_cast<int>(o);
@@ -292,6 +341,8 @@ void WalkGrid::link() {
     }
   }
 }
+
+constexpr unsigned char kNoDrops = 1, kSomeDrops = 2;
 
 void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const {
   out.clear();
@@ -319,6 +370,9 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
   if (c.gx == kSquares - 1) cross(2, c.gz, 0, c.gz);
   if (c.gx == 0) cross(3, c.gz, kSquares - 1, c.gz);
   // Off an edge: straight on over the cliff's face to the first free square of lower ground.
+  unsigned char& drops = drops_[static_cast<size_t>(i)];
+  if (drops == kNoDrops) return;
+  const size_t before = out.size();
   const Vec3 from = centre(c);
   // In a room alone in its column of cells, a square of the room is the only one under a point.
   const std::vector<int>* own = column(rooms_[static_cast<size_t>(c.room)].cell.x, rooms_[static_cast<size_t>(c.room)].cell.z);
@@ -346,6 +400,7 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
       if (blockTop_[static_cast<size_t>(*below)] > from.y + kStepUp) break;  // a wall, not the cliff he stands on
     }
   }
+  drops = out.size() > before ? kSomeDrops : kNoDrops;
 }
 
 std::optional<int> WalkGrid::squareAt(float x, float z, float lowest, float highest) const {
@@ -608,7 +663,8 @@ WalkOutcome Walker::run(float secondsPerUnit, float spareSeconds) {
       if (b.object == target_.goal && !target_.stopAt) goal.push_back(b);
     if (target_.stopAt) goal.push_back({GameObject{}, *target_.stopAt, Quat::identity(), {0.2f, 1.5f, 0.2f}});
     if (goal.empty()) return {false, "\"" + target_.goal.name() + "\" has no solid collider to walk into"};
-    WalkGrid grid(level_, boxes, target_.stopAt ? GameObject{} : target_.goal, him);
+    const std::shared_ptr<const WalkGrid> shared = WalkGrid::shared(level_, boxes, target_.stopAt ? GameObject{} : target_.goal, him);
+    const WalkGrid& grid = *shared;
     const Vec3 from = him.position();
     WalkGrid::Plan plan = grid.plan(from, goal);
     if (plan.points.empty()) {

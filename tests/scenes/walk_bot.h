@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ class WalkGrid {
  public:
   // `goal` is left out of the obstacles: the walk ends by running into it.
   WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman);
+  // The same grid, built once: while the rooms and every box that the grid raises or blocks
+  // stand as they stood at the last call, that call's grid, else a new one (most walks of a
+  // scene plan over an unchanged scene, and the building is most of a plan's work).
+  static std::shared_ptr<const WalkGrid> shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
+                                                GameObject swordsman);
 
   struct Plan {
     std::vector<Vec3> points;  // square centres at ground height, start to goal
@@ -44,6 +50,9 @@ class WalkGrid {
   std::string picture(const Cell& column) const;
 
  private:
+  struct Input;
+  explicit WalkGrid(const Input& in);
+
   static constexpr int kSquares = 50;  // per room side
   struct Node {
     int room, gx, gz;
@@ -79,6 +88,9 @@ class WalkGrid {
   const std::vector<int>* column(int cx, int cz) const;
   std::array<std::vector<int>, kGridX * kGridZ> columns_;
   std::vector<unsigned char> blocked_, nearWall_;
+  // Per square, learnt on its first expansion: whether a drop over a cliff leads on from it
+  // (0 not known yet, 1 none, 2 some). Most have none, and the probe is dear.
+  mutable std::vector<unsigned char> drops_;
   std::vector<float> ground_;
   std::vector<float> blockTop_;  // the highest box top in the way on each square
   // For each room and side (n, s, e, w), the room each square of the side joins, or -1.

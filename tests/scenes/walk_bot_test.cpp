@@ -379,11 +379,10 @@ const WalkBotCase kWalkBotCases[] = {
      false},
 };
 
-using WalkBotRooms = GameTest;
-
-TEST_F(WalkBotRooms, WalksWhatIsOpenAndReportsTheRest) {
-  for (const WalkBotCase& c : kWalkBotCases) {
-    SCOPED_TRACE(c.what);
+struct WalkBotRooms : GameTest {
+  // The case's two rooms, the swordsman at its start and the trigger "Back" at its goal; the
+  // level it plans over.
+  Level load(const WalkBotCase& c) {
     MyMove::resetProgress();
     MyMove::Aria = 2;
     auto p = [](const Vec3& v) { return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]"; };
@@ -394,7 +393,15 @@ TEST_F(WalkBotRooms, WalksWhatIsOpenAndReportsTheRest) {
         R"(}, "area": {"number": 2, "passages": [{"cell": [1, 0, 0], "to": 1, "entry": 21}]}})";
     engine->loadSceneText(scene, "WalkBotRooms");
     frames(1);
-    WalkOutcome out = walkInto(*engine, {obj("Back"), 1, 21, Cell{1, 0, 0}}, parseLevel(nlohmann::json::parse(scene)));
+    return parseLevel(nlohmann::json::parse(scene));
+  }
+};
+
+TEST_F(WalkBotRooms, WalksWhatIsOpenAndReportsTheRest) {
+  for (const WalkBotCase& c : kWalkBotCases) {
+    SCOPED_TRACE(c.what);
+    const Level level = load(c);
+    WalkOutcome out = walkInto(*engine, {obj("Back"), 1, 21, Cell{1, 0, 0}}, level);
     EXPECT_EQ(out.reached, c.reached) << out.detail;
     // Walked under physics, not put there: no faster than he runs.
     if (c.reached) {
@@ -405,6 +412,29 @@ TEST_F(WalkBotRooms, WalksWhatIsOpenAndReportsTheRest) {
       EXPECT_EQ(engine->sceneName(), "WalkBotRooms");
     }
   }
+}
+
+// The grid of the last plan is used again only while the scene stands as it stood: a lock box
+// that comes into the doorway is planned around (here: no way is left).
+TEST_F(WalkBotRooms, ThePlanSeesTheSceneAsItStandsNow) {
+  const Level level = load(kWalkBotCases[0]);
+  GameObject back = obj("Back"), him = obj(names::kSwordsman);
+  std::vector<SolidBox> goal;
+  for (const SolidBox& b : solidBoxes(*engine))
+    if (b.object == back) goal.push_back(b);
+  const auto open = WalkGrid::shared(level, solidBoxes(*engine), back, him);
+  EXPECT_EQ(WalkGrid::shared(level, solidBoxes(*engine), back, him), open);
+  EXPECT_FALSE(open->plan(him.position(), goal).points.empty());
+
+  GameObject lock = engine->createObject("LockBoxL");
+  lock.setTag(tags::kConstTag);
+  lock.setPosition({50, 3, 25});
+  Collider wall;
+  wall.size = {2, 6, 20};
+  engine->addCollider(lock, wall);
+  const auto closed = WalkGrid::shared(level, solidBoxes(*engine), back, him);
+  EXPECT_NE(closed, open);
+  EXPECT_TRUE(closed->plan(him.position(), goal).points.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalkBot, ::testing::Range(1, 17),

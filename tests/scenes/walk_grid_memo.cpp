@@ -5,8 +5,6 @@
 #include <iterator>
 #include <limits>
 
-#include "state/names.h"
-
 namespace kelso::testing {
 
 BoxKey boxKey(const SolidBox& b, float margin) {
@@ -24,18 +22,17 @@ size_t BoxKeyHash::operator()(const BoxKey& k) const {
   return static_cast<size_t>(h);
 }
 
-std::vector<uint32_t> WalkGrid::Memo::groundKey(const std::vector<LevelRoom>& rooms, const std::vector<SolidBox>& boxes) {
+std::vector<uint32_t> WalkGrid::Memo::groundKey(const std::vector<LevelRoom>& rooms, const std::vector<SolidBox>& grounds) {
   std::vector<uint32_t> key;
   for (const LevelRoom& r : rooms) {
     for (int c : {r.cell.x, r.cell.y, r.cell.z, static_cast<int>(r.up)}) key.push_back(static_cast<uint32_t>(c));
     for (float f : {r.floor, r.high}) key.push_back(std::bit_cast<uint32_t>(f));
   }
   key.push_back(static_cast<uint32_t>(rooms.size()));
-  for (const SolidBox& b : boxes)
-    if (b.object.tag() == tags::kGraundTag) {
-      const BoxKey k = boxKey(b, 0);
-      key.insert(key.end(), k.bits.begin(), k.bits.end());
-    }
+  for (const SolidBox& b : grounds) {
+    const BoxKey k = boxKey(b, 0);
+    key.insert(key.end(), k.bits.begin(), k.bits.end());
+  }
   return key;
 }
 

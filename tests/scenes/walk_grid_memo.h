@@ -46,7 +46,7 @@ struct WalkGrid::Memo {
   // The route goes back and forth between areas: one ground an area is kept.
   static constexpr size_t kKept = 18;
 
-  static std::vector<uint32_t> groundKey(const std::vector<LevelRoom>& rooms, const std::vector<SolidBox>& boxes);
+  static std::vector<uint32_t> groundKey(const std::vector<LevelRoom>& rooms, const std::vector<SolidBox>& grounds);
   // The ground built from `key`, now the most recently used, or null.
   Ground* find(const std::vector<uint32_t>& key);
   // Keeps `g` as the most recently used, forgetting the least recently used past kKept.

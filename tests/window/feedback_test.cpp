@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window/fonts.h"
+#include "app/window/labels.h"
+#include "app/window/text_layout.h"
+#include "app/window/widget_layout.h"
 #include "engine/engine.h"
 #include "headless_game.h"
 #include "player/my_move.h"
@@ -90,6 +94,33 @@ TEST_F(FeedbackTest, ANewFieldFadesInUnderItsNameAndTheTitleDoesNot) {
   engine->loadSceneNow("MainField3");
   frames(1);
   EXPECT_GT(fb.areaFadeTime(), 1.0f);
+}
+
+// Every field's name, in either language, written where it crosses none of the HUD's panels and
+// buttons, with every one of them shown: the gauges, the items, the three action buttons.
+TEST_F(FeedbackTest, AnAreaNameCrossesNoneOfTheHud) {
+  for (const char* shown : {"hpgageBs", "UItem0", "UItem1", "UItem2", "UItem3", "UItem4", "UItem5", "UItem6", "UItem7", "UItem8"})
+    engine->find(shown).setLocalScale(Vec3::one());
+  for (int i = 0; i < 3; ++i) engine->find("BT" + std::to_string(i)).setLocalPosition({16, -125.0f * static_cast<float>(i), 0});
+  const CanvasMap map = CanvasMap::fit(1280, 720);
+  const UiFrame hud = layoutCanvas(engine->find("Canvas"), map, nullptr);
+  size_t panels = 0;
+  for (const UiFrame::Item& item : hud.items) panels += item.isText ? 0 : 1;
+  ASSERT_GT(panels, 20u) << "the HUD is not all shown";
+  FontCache fonts;
+  for (int area = 1; area <= 17; ++area)
+    for (Language lang : {Language::Japanese, Language::English}) {
+      const TextItem t = areaNameText(label("area-" + std::to_string(area), lang), Color::white(), map);
+      const TextLayout size = layoutText(fonts.at(static_cast<int>(t.px)), t.text, 0);
+      const Rect name{t.x - static_cast<float>(size.width) / 2, t.y - static_cast<float>(size.height()) / 2, static_cast<float>(size.width),
+                      static_cast<float>(size.height())};
+      for (const UiFrame::Item& item : hud.items) {
+        if (item.isText) continue;
+        const Rect& r = item.panel.rect;
+        const bool apart = name.x + name.w <= r.x || r.x + r.w <= name.x || name.y + name.h <= r.y || r.y + r.h <= name.y;
+        EXPECT_TRUE(apart) << t.text << " crosses the panel at " << r.x << ", " << r.y << " (" << r.w << " x " << r.h << ")";
+      }
+    }
 }
 
 TEST(FeedbackGame, WatchingLeavesTheGameAsItWas) {

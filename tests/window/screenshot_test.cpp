@@ -111,7 +111,11 @@ void PrintTo(const Shot& s, std::ostream* os) {
 const Shot kShots[] = {
     {"title", "Title", "", "0.5"},
     {"area1", "Title", "0.1 call GameStartJ\n", "2.5"},
-    {"fight", "Title", "0.1 call GameStartJ\n1.0 warp 140 1 225\n1.1 key Right down\n2.3 key Right up\n2.4 call ShowdOn\n", "2.5"},
+    // He turns from the ledge on his right to swing over the open field.
+    {"fight", "Title",
+     "0.1 call GameStartJ\n1.0 warp 140 1 225\n1.1 key Right down\n2.3 key Right up\n2.32 key Left down\n2.36 key Left up\n2.4 call "
+     "ShowdOn\n",
+     "2.5"},
     {"gameover", "MainField18", "", "1"},
     // The town: a townsperson speaking, a counter's offer with its buy button, the daily visitor's
     // three buttons.

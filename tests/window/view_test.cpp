@@ -1,16 +1,20 @@
 // What the player sees, over every room of every field, entered from each side: the swordsman
 // on the screen and never hidden behind scenery (the renderer's own camera and fade rule), and
-// every enemy that can hurt him either in view or marked at the screen's edge.
+// every enemy that can hurt him either in view or marked at the screen's edge; and nothing seen
+// is left out of the drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include <glm/mat4x4.hpp>
+
 #include "app/headless/script.h"
 #include "app/headless/script_step.h"
 #include "app/window/camera_view.h"
 #include "app/window/models.h"
+#include "app/window/occlusion.h"
 #include "headless_game.h"
 #include "player/my_move.h"
 #include "state/names.h"
@@ -50,6 +54,35 @@ std::string fmt(const Vec3& v) {
   return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
 }
 
+// The renderer leaves out what is outside the view or wholly behind opaque boxes. Along rays
+// through a grid of the screen, the first opaque shape met, and every see-through one before
+// it, must be drawn. Returns a failure text, or nothing.
+std::string culledButSeen(const ViewCamera& cam, const std::vector<WorldShape>& shapes) {
+  std::vector<const WorldShape*> inSight;
+  for (const WorldShape& s : shapes)
+    if (inView(cam, s)) inSight.push_back(&s);
+  const OcclusionGrid cover(cam, inSight);
+  const glm::mat4 unproject = glm::inverse(cam.viewProj);
+  auto worldAt = [&](float x, float y, float z) {
+    const glm::vec4 p = unproject * glm::vec4(x, y, z, 1);
+    return Vec3{p.x / p.w, p.y / p.w, -p.z / p.w};  // back from OpenGL's axes
+  };
+  constexpr int kRaysX = 16, kRaysY = 9;
+  for (int i = 0; i < kRaysX; ++i)
+    for (int j = 0; j < kRaysY; ++j) {
+      const float x = (i + 0.5f) / kRaysX * 2 - 1, y = (j + 0.5f) / kRaysY * 2 - 1;
+      const Vec3 from = worldAt(x, y, -1), to = worldAt(x, y, 1);
+      float opaque = 2;
+      for (const WorldShape* s : inSight)
+        if (auto t = segmentHit(*s, from, to); t && !s->blended()) opaque = std::min(opaque, *t);
+      for (const WorldShape* s : inSight) {
+        auto t = segmentHit(*s, from, to);
+        if (t && *t <= opaque && cover.hides(*s)) return "the shape at " + fmt(s->position) + " is left out but seen";
+      }
+    }
+  return {};
+}
+
 TEST(WindowView, EveryRoomFromEverySideShowsHimAndEveryEnemyOrItsMarker) {
   const ModelTable models = ModelTable::load(std::string(KELSO_DATA_DIR) + "/models.json");
   int cases = 0, enemiesSeen = 0, enemiesInView = 0, faded = 0;
@@ -85,6 +118,7 @@ TEST(WindowView, EveryRoomFromEverySideShowsHimAndEveryEnemyOrItsMarker) {
         std::vector<WorldShape> shapes = viewShapes(*engine, cam, &models);
         for (const WorldShape& s : shapes)
           if (s.scenery && s.blended() && s.color.a < 0.3f) ++faded;
+        if (std::string culled = culledButSeen(cam, shapes); !culled.empty()) ADD_FAILURE() << where << ": " << culled;
         for (size_t p = 0; p < 2; ++p)  // his head and his middle
           for (const WorldShape& s : shapes) {
             if (s.scenery && hidesSegment(s, cam.eye, sight[p]))

@@ -9,11 +9,12 @@
 namespace kelso::window {
 namespace {
 
-// A canvas as the field scenes hold it: a gauge, a panel with its text, and three action
+// A canvas as the field scenes hold it: the two gauges, a panel with its text, and three action
 // buttons in a group, two hidden the way the logic hides them.
 const char* kScene = R"({"objects": [
   {"name": "Canvas", "children": [
     {"name": "hpgage", "position": [-620, 300, 0], "image": {"sprite": "gauge-hp"}},
+    {"name": "hpgageBs", "position": [-200, 280, 0], "image": {"sprite": "gauge-boss", "color": [1, 0, 0, 1]}},
     {"name": "mesP", "position": [0, -250, 0], "scale": [0, 0, 0], "image": {"sprite": "panel-message"},
      "children": [{"name": "serif", "text": {"text": "hello", "fontSize": 22}}]},
     {"name": "ActionButtons", "position": [300, 140, 0], "children": [
@@ -74,6 +75,21 @@ TEST_F(WidgetLayoutTest, OffScreenAndZeroScaleHide) {
   EXPECT_TRUE(serifShown);
 }
 
+TEST_F(WidgetLayoutTest, BothGaugesTurnFromGreenThroughYellowToRedAsTheyRunDown) {
+  struct Case {
+    float share;
+    bool green, red;
+  } cases[] = {{1, true, false}, {0.5f, true, true}, {0.1f, false, true}};
+  // Each gauge's item follows its backing: hpgage's is item 1, hpgageBs's item 3.
+  for (auto [gauge, item] : {std::pair{"hpgage", 1}, std::pair{"hpgageBs", 3}})
+    for (const Case& c : cases) {
+      engine.find(gauge).setLocalScale({c.share, 1, 1});
+      const Color col = layout().items[static_cast<size_t>(item)].panel.color;
+      EXPECT_EQ(col.g > 0.7f, c.green) << gauge << " at " << c.share;
+      EXPECT_EQ(col.r > 0.9f, c.red) << gauge << " at " << c.share;
+    }
+}
+
 TEST_F(WidgetLayoutTest, GaugeShrinksFromItsLeftEndAndTheCanvasScalesWithTheWindow) {
   // The first items: the gauge's dark full length, then the gauge.
   UiFrame f = layout();
@@ -86,10 +102,6 @@ TEST_F(WidgetLayoutTest, GaugeShrinksFromItsLeftEndAndTheCanvasScalesWithTheWind
   EXPECT_FLOAT_EQ(half.x, full.x);
   EXPECT_FLOAT_EQ(half.w, full.w / 2);
   EXPECT_GT(halfFrame.items[0].panel.rect.w, full.w) << "the backing keeps the full length";
-  engine.find("hpgage").setLocalScale({0.1f, 1, 1});
-  const Color low = layout().items[1].panel.color;
-  EXPECT_GT(low.r, 0.9f);
-  EXPECT_LT(low.g, 0.4f) << "a nearly empty gauge is red";
 
   // A window twice as large draws everything twice as large about the middle.
   UiFrame large = layout(2560, 1440), normal = layout();

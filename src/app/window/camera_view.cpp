@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -64,6 +65,23 @@ bool onScreen(const ViewCamera& cam, const Vec3& p, float margin) {
 std::vector<Vec3> sightPoints(const Vec3& center, float height) {
   const float h = height / 2;
   return {center + Vec3{0, h * 0.8f, 0}, center, center - Vec3{0, h * 0.6f, 0}};
+}
+
+bool inView(const ViewCamera& cam, const WorldShape& s) {
+  // Every mesh fits the unit box; its corners in clip space, each tested against the six planes
+  // -w <= x, y, z <= w. A box whose corners all fail one plane lies wholly outside it.
+  const glm::mat4 mvp = cam.viewProj * modelMatrix(s.position, s.rotation, s.scale);
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 c = mvp * glm::vec4(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f, 1);
+    outside[0] += c.x < -c.w;
+    outside[1] += c.x > c.w;
+    outside[2] += c.y < -c.w;
+    outside[3] += c.y > c.w;
+    outside[4] += c.z < -c.w;
+    outside[5] += c.z > c.w;
+  }
+  return std::none_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
 }
 
 bool crossesSegment(const WorldShape& s, const Vec3& from, const Vec3& to) {

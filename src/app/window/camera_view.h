@@ -48,6 +48,11 @@ bool onScreen(const ViewCamera& cam, const Vec3& p, float margin = 0);
 // The points of the swordsman (standing at `center`, `height` tall) the camera must see.
 std::vector<Vec3> sightPoints(const Vec3& center, float height);
 
+// Whether any of the shape can show on the screen: false only when the whole box it fills lies
+// beyond one side of the view (left, right, above, below, behind the camera or past the far
+// plane), so culling by it never drops a thing that is in view.
+bool inView(const ViewCamera& cam, const WorldShape& s);
+
 // Whether the shape's body crosses the segment from `from` to `to`.
 bool crossesSegment(const WorldShape& s, const Vec3& from, const Vec3& to);
 

@@ -17,7 +17,9 @@ constexpr float kHitSeconds = 0.45f;
 constexpr float kShakeUnits = 0.35f;
 constexpr float kEnemyFlashSeconds = 0.18f;
 constexpr float kAreaFadeSeconds = 1.2f;
-constexpr float kCoinReach = 4;  // a coin that vanishes this close to him was picked up
+constexpr float kAreaNamePx = 44;
+constexpr float kAreaNameY = 210;  // canvas units above the middle
+constexpr float kCoinReach = 4;    // a coin that vanishes this close to him was picked up
 constexpr float kGravity = 9;
 constexpr char kFieldScenePrefix[] = "MainField";
 
@@ -142,6 +144,11 @@ void Feedback::drawVeil(UiRenderer& ui, int width, int height) const {
   ui.fill(Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}, Color{0, 0, 0, std::min(1.0f, k * 1.6f) * 0.9f});
 }
 
+TextItem areaNameText(const std::string& name, const Color& ink, const CanvasMap& map) {
+  // Across the top, under the boss gauge and above the action buttons, clear of the swordsman.
+  return TextItem{name, ink, kAreaNamePx * map.scale, map.toScreenX(0), map.toScreenY(kAreaNameY), 0, true};
+}
+
 void Feedback::drawOverlay(UiRenderer& ui, const CanvasMap& map, int width, int height, Language lang) const {
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   if (hit_ > 0) {
@@ -155,7 +162,7 @@ void Feedback::drawOverlay(UiRenderer& ui, const CanvasMap& map, int width, int 
   }
   if (areaFade_ > 0) {
     const Color ink{1, 0.95f, 0.8f, std::min(1.0f, 2.5f * areaFade_ / kAreaFadeSeconds)};
-    ui.text(TextItem{label(areaLabel(), lang), ink, 44 * map.scale, map.toScreenX(0), map.toScreenY(40), 0, true});
+    ui.text(areaNameText(label(areaLabel(), lang), ink, map));
   }
 }
 

@@ -22,6 +22,10 @@ namespace kelso::window {
 
 class UiRenderer;
 struct CanvasMap;
+struct TextItem;
+
+// Where an area's name is written at its fade-in, clear of every HUD widget.
+TextItem areaNameText(const std::string& name, const Color& ink, const CanvasMap& map);
 
 class Feedback {
  public:

@@ -27,10 +27,10 @@ void check(GLuint id, GLenum status, const StatusCalls& calls, const std::string
   throw std::runtime_error(what + ": " + log.data());
 }
 
-GLuint compile(GLenum kind, const char* version, const char* src, const std::string& name) {
+GLuint compile(GLenum kind, const char* version, const char* defines, const char* src, const std::string& name) {
   GLuint s = glCreateShader(kind);
-  const char* parts[] = {version, kind == GL_VERTEX_SHADER ? kVertexInputs : "", src};
-  glShaderSource(s, 3, parts, nullptr);
+  const char* parts[] = {version, defines, kind == GL_VERTEX_SHADER ? kVertexInputs : "", src};
+  glShaderSource(s, 4, parts, nullptr);
   glCompileShader(s);
   check(s, GL_COMPILE_STATUS, {glGetShaderiv, glGetShaderInfoLog, glDeleteShader}, "shader " + name);
   return s;
@@ -38,9 +38,9 @@ GLuint compile(GLenum kind, const char* version, const char* src, const std::str
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSrc, const char* fragmentSrc, const std::string& name, const char* version) {
-  GLuint vs = compile(GL_VERTEX_SHADER, version, vertexSrc, name + " (vertex)");
-  GLuint fs = compile(GL_FRAGMENT_SHADER, version, fragmentSrc, name + " (fragment)");
+GlProgram::GlProgram(const char* vertexSrc, const char* fragmentSrc, const std::string& name, const char* version, const char* defines) {
+  GLuint vs = compile(GL_VERTEX_SHADER, version, defines, vertexSrc, name + " (vertex)");
+  GLuint fs = compile(GL_FRAGMENT_SHADER, version, defines, fragmentSrc, name + " (fragment)");
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);

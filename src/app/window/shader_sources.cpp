@@ -1,70 +1,77 @@
 #include "app/window/shader_sources.h"
 
+#include <iterator>
+
 namespace kelso::window {
 
 namespace {
 
+// The sun and sky light depend on the normal alone, so they are worked out per vertex: exact on
+// the flat faces of boxes, and on curved shapes close to it, as there is no highlight.
 constexpr const char* kWorldVertex = R"(uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormal;
+uniform vec3 uSky;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vLocal;
+out vec3 vLight;
+const vec3 kLight = normalize(vec3(0.35, 1.0, 0.55));
+const vec3 kSun = vec3(1.0, 0.96, 0.88);
 void main() {
   vWorld = (uModel * vec4(aPos, 1.0)).xyz;
-  vNormal = uNormal * aNormal;
+  vec3 n = normalize(uNormal * aNormal);
+  vNormal = n;
   vLocal = aPos;
+  vLight = kSun * 0.62 * max(dot(n, kLight), 0.0) + uSky * 0.28 * (0.5 + 0.5 * n.y) + vec3(0.24);
   gl_Position = uMvp * vec4(aPos, 1.0);
 }
 )";
 
 // Sun and sky light with distance fog; the floor gets a grid of 5-unit tiles, glowing shapes
-// fade at their rims (so a sphere of light has no hard edge), shadows are soft discs.
+// fade at their rims (so a sphere of light has no hard edge), shadows are soft discs. Each
+// surface is its own variant, chosen by a define.
 constexpr const char* kWorldFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
+in vec3 vLight;
 uniform vec3 uEye;
 uniform vec4 uColor;
-uniform int uMode;
 uniform float uFlash;
 uniform vec3 uSky;
-uniform vec2 uFog;
+uniform vec2 uFog;  // where fog starts, and 1 / the distance over which it thickens
 out vec4 fragColor;
-const vec3 kLight = normalize(vec3(0.35, 1.0, 0.55));
-const vec3 kSun = vec3(1.0, 0.96, 0.88);
 void main() {
   vec3 toEye = uEye - vWorld;
   float dist = length(toEye);
-  float fog = clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 0.85);
-  if (uMode == 3) {
-    vec2 r = vLocal.xz * 2.0;
-    float a = uColor.a * (1.0 - smoothstep(0.35, 1.0, dot(r, r)));
-    fragColor = vec4(0.0, 0.0, 0.0, a * (1.0 - fog));
-    return;
-  }
+  float fog = clamp((dist - uFog.x) * uFog.y, 0.0, 0.85);
+#if defined(SURFACE_SHADOW)
+  vec2 r = vLocal.xz * 2.0;
+  float a = uColor.a * (1.0 - smoothstep(0.35, 1.0, dot(r, r)));
+  fragColor = vec4(0.0, 0.0, 0.0, a * (1.0 - fog));
+#else
   vec3 n = normalize(vNormal);
   vec3 e = toEye / max(dist, 0.0001);
-  if (uMode == 2) {
-    float facing = abs(dot(n, e));
-    vec3 c = mix(uColor.rgb, vec3(1.0), 0.35 * facing);
-    fragColor = vec4(c * (1.0 - fog), uColor.a * (0.25 + 0.75 * facing));
-    return;
-  }
+#if defined(SURFACE_GLOW)
+  float facing = abs(dot(n, e));
+  vec3 c = mix(uColor.rgb, vec3(1.0), 0.35 * facing);
+  fragColor = vec4(c * (1.0 - fog), uColor.a * (0.25 + 0.75 * facing));
+#else
   vec3 base = uColor.rgb;
-  if (uMode == 1) {
-    vec2 cell = floor(vWorld.xz / 5.0);
-    float checker = mod(cell.x + cell.y, 2.0);
-    vec2 edge = abs(fract(vWorld.xz / 5.0) - 0.5);
-    float line = smoothstep(0.47, 0.5, max(edge.x, edge.y)) * step(0.5, n.y);
-    base *= (0.93 + 0.1 * checker) * (1.0 - 0.18 * line);
-  }
-  float diffuse = max(dot(n, kLight), 0.0);
-  float sky = 0.5 + 0.5 * n.y;
-  vec3 lit = base * (kSun * 0.62 * diffuse + uSky * 0.28 * sky + vec3(0.24));
-  float rim = pow(1.0 - max(dot(n, e), 0.0), 3.0) * 0.12;
-  lit += vec3(rim);
+#if defined(SURFACE_FLOOR)
+  vec2 cell = floor(vWorld.xz / 5.0);
+  float checker = mod(cell.x + cell.y, 2.0);
+  vec2 edge = abs(fract(vWorld.xz / 5.0) - 0.5);
+  float line = smoothstep(0.47, 0.5, max(edge.x, edge.y)) * step(0.5, n.y);
+  base *= (0.93 + 0.1 * checker) * (1.0 - 0.18 * line);
+#endif
+  vec3 lit = base * vLight;
+  float away = 1.0 - max(dot(n, e), 0.0);
+  lit += vec3(away * away * away * 0.12);
   lit = mix(lit, vec3(1.0), uFlash);
   fragColor = vec4(mix(lit, uSky, fog), uColor.a);
+#endif
+#endif
 }
 )";
 
@@ -78,11 +85,11 @@ void main() {
 }
 )";
 
-// Mode 0: a panel of the given outline shape with a darker rim; mode 1: a text texture.
+// UI_TEXT: a text texture; UI_PANEL: a panel of a rounded, round or diamond outline (uShape 1
+// to 3) with a darker rim; neither: a plain rectangle.
 constexpr const char* kUiFragment = R"(in vec2 vUv;
 uniform vec4 uRect;
 uniform vec4 uColor;
-uniform int uMode;
 uniform int uShape;
 uniform int uGrey;
 uniform float uScale;
@@ -90,27 +97,29 @@ uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
   vec4 c = uColor;
-  if (uMode == 1) {
-    c *= texture(uTex, vUv);
+#if defined(UI_TEXT)
+  c *= texture(uTex, vUv);
+#else
+  vec2 half_ = uRect.zw * 0.5;
+  vec2 p = (vUv - 0.5) * uRect.zw;
+#if defined(UI_PANEL)
+  float m = min(half_.x, half_.y);
+  float d;
+  if (uShape == 1) {
+    float r = min(m, 14.0 * uScale);
+    vec2 q = abs(p) - (half_ - vec2(r));
+    d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  } else if (uShape == 2) {
+    d = (length(p / half_) - 1.0) * m;
   } else {
-    vec2 half_ = uRect.zw * 0.5;
-    vec2 p = (vUv - 0.5) * uRect.zw;
-    float m = min(half_.x, half_.y);
-    float d;
-    if (uShape == 0) {
-      d = max(abs(p.x) - half_.x, abs(p.y) - half_.y);
-    } else if (uShape == 1) {
-      float r = min(m, 14.0 * uScale);
-      vec2 q = abs(p) - (half_ - vec2(r));
-      d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    } else if (uShape == 2) {
-      d = (length(p / half_) - 1.0) * m;
-    } else {
-      d = (abs(p.x) / half_.x + abs(p.y) / half_.y - 1.0) * m * 0.7;
-    }
-    c.a *= clamp(0.5 - d, 0.0, 1.0);
-    if (uShape != 0 && d > -3.0 * uScale) c.rgb *= 0.55;
+    d = (abs(p.x) / half_.x + abs(p.y) / half_.y - 1.0) * m * 0.7;
   }
+  if (d > -3.0 * uScale) c.rgb *= 0.55;
+#else
+  float d = max(abs(p.x) - half_.x, abs(p.y) - half_.y);
+#endif
+  c.a *= clamp(0.5 - d, 0.0, 1.0);
+#endif
   if (uGrey == 1) c.rgb = vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))) * 0.6;
   fragColor = c;
 }
@@ -118,11 +127,24 @@ void main() {
 
 }  // namespace
 
-const ShaderSource kWorldShader{"world", kWorldVertex, kWorldFragment};
-const ShaderSource kUiShader{"ui", kUiVertex, kUiFragment};
+const ShaderSource kWorldShaders[kWorldSurfaces] = {
+    {"world-lit", kWorldVertex, kWorldFragment, ""},
+    {"world-floor", kWorldVertex, kWorldFragment, "#define SURFACE_FLOOR\n"},
+    {"world-glow", kWorldVertex, kWorldFragment, "#define SURFACE_GLOW\n"},
+    {"world-shadow", kWorldVertex, kWorldFragment, "#define SURFACE_SHADOW\n"},
+};
+const ShaderSource kUiShaders[kUiPasses] = {
+    {"ui-fill", kUiVertex, kUiFragment, ""},
+    {"ui-panel", kUiVertex, kUiFragment, "#define UI_PANEL\n"},
+    {"ui-text", kUiVertex, kUiFragment, "#define UI_TEXT\n"},
+};
 
 const std::vector<ShaderSource>& allShaders() {
-  static const std::vector<ShaderSource> all = {kWorldShader, kUiShader};
+  static const std::vector<ShaderSource> all = [] {
+    std::vector<ShaderSource> v(std::begin(kWorldShaders), std::end(kWorldShaders));
+    v.insert(v.end(), std::begin(kUiShaders), std::end(kUiShaders));
+    return v;
+  }();
   return all;
 }
 

@@ -11,7 +11,7 @@ using P = PanelShape;
 const std::map<std::string, SpriteLook>& sprites() {
   static const std::map<std::string, SpriteLook> table = {
       {"gauge-hp", {300, 18, {1, 1, 1, 1}, P::Rect, "", true, true}},
-      {"gauge-boss", {400, 18, {1, 1, 1, 1}, P::Rect, "", true, false}},
+      {"gauge-boss", {400, 18, {1, 1, 1, 1}, P::Rect, "", true, true}},
       {"panel-message", {540, 140, {0.05f, 0.07f, 0.15f, 0.82f}, P::Round, "", false}},
       {"btn-title", {320, 64, {0.22f, 0.32f, 0.6f, 0.95f}, P::Round, "", false}},
       {"btn-action", {400, 64, {0.75f, 0.45f, 0.12f, 0.95f}, P::Round, "", false}},

@@ -15,15 +15,17 @@ constexpr uint64_t kKeepUnusedFrames = 90;
 
 }  // namespace
 
-UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts)
-    : meshes_(meshes), fonts_(fonts), program_(kUiShader.vertex, kUiShader.fragment, kUiShader.name) {
-  uScreen_ = program_.uniform("uScreen");
-  uRect_ = program_.uniform("uRect");
-  uColor_ = program_.uniform("uColor");
-  uMode_ = program_.uniform("uMode");
-  uShape_ = program_.uniform("uShape");
-  uGrey_ = program_.uniform("uGrey");
-  uScale_ = program_.uniform("uScale");
+UiRenderer::Pass::Pass(const ShaderSource& s)
+    : program(s.vertex, s.fragment, s.name, kGlslVersion, s.defines),
+      screen(program.uniform("uScreen")),
+      rect(program.uniform("uRect")),
+      color(program.uniform("uColor")),
+      shape(program.uniform("uShape")),
+      grey(program.uniform("uGrey")),
+      scale(program.uniform("uScale")) {}
+
+UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts) : meshes_(meshes), fonts_(fonts) {
+  for (const ShaderSource& s : kUiShaders) passes_.push_back(std::make_unique<Pass>(s));
 }
 
 UiRenderer::~UiRenderer() {
@@ -48,29 +50,36 @@ void UiRenderer::begin(int width, int height, Language lang) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_.id());
-  glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
-  glUniform1f(uScale_, CanvasMap::fit(width, height).scale);
+  for (const auto& p : passes_) {
+    glUseProgram(p->program.id());
+    glUniform2f(p->screen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1f(p->scale, CanvasMap::fit(width, height).scale);
+    glUniform1i(p->program.uniform("uTex"), 0);
+  }
+  current_ = -1;
   glActiveTexture(GL_TEXTURE0);
-  glUniform1i(program_.uniform("uTex"), 0);
 }
 
 void UiRenderer::end() {
   glDisable(GL_BLEND);
 }
 
-void UiRenderer::quad(const Rect& r, const Color& c, int mode, int shape, bool greyed) {
-  glUniform4f(uRect_, r.x, r.y, r.w, r.h);
-  glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-  glUniform1i(uMode_, mode);
-  glUniform1i(uShape_, shape);
-  glUniform1i(uGrey_, greyed ? 1 : 0);
+void UiRenderer::quad(const Rect& r, const Color& c, int pass, int shape, bool greyed) {
+  const Pass& p = *passes_[static_cast<size_t>(pass)];
+  if (pass != current_) {
+    glUseProgram(p.program.id());
+    current_ = pass;
+  }
+  glUniform4f(p.rect, r.x, r.y, r.w, r.h);
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  glUniform1i(p.shape, shape);
+  glUniform1i(p.grey, greyed ? 1 : 0);
   meshes_.draw(MeshKind::Quad);
 }
 
 void UiRenderer::panel(const PanelItem& p) {
   if (p.rect.w <= 0 || p.rect.h <= 0) return;
-  quad(p.rect, p.color, 0, static_cast<int>(p.shape), p.greyed);
+  quad(p.rect, p.color, p.shape == PanelShape::Rect ? kUiFill : kUiPanel, static_cast<int>(p.shape), p.greyed);
   if (!p.glyph.empty()) {
     const std::string glyph = label(p.glyph, language_);
     // A word is shrunk to fit across its panel, a single glyph fills it.
@@ -127,8 +136,8 @@ void UiRenderer::text(const TextItem& t) {
       float left = layout.lines.size() == 1 && t.centred ? t.x - tex.w / 2.0f : blockLeft;
       glBindTexture(GL_TEXTURE_2D, tex.id);
       Rect r{std::round(left), std::round(top), static_cast<float>(tex.w), static_cast<float>(tex.h)};
-      quad(Rect{r.x + shadow, r.y + shadow, r.w, r.h}, Color{0, 0, 0, 0.6f * t.color.a}, 1, 0, false);
-      quad(r, t.color, 1, 0, false);
+      quad(Rect{r.x + shadow, r.y + shadow, r.w, r.h}, Color{0, 0, 0, 0.6f * t.color.a}, kUiText, 0, false);
+      quad(r, t.color, kUiText, 0, false);
     }
     top += layout.lineHeight;
   }

@@ -2,12 +2,14 @@
 // Screen-space drawing: panels with a drawn outline shape, and text through SDL2_ttf turned
 // into textures (cached per line and size while they stay on screen).
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/window/fonts.h"
 #include "app/window/gl_shader.h"
 #include "app/window/meshes.h"
+#include "app/window/shader_sources.h"
 #include "app/window/text_layout.h"
 #include "app/window/widget_layout.h"
 #include "platform/services.h"
@@ -40,13 +42,19 @@ class UiRenderer {
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
   };
+  struct Pass {
+    explicit Pass(const ShaderSource& s);
+    GlProgram program;
+    GLint screen, rect, color, shape, grey, scale;
+  };
   const Texture& lineTexture(int px, const std::string& line);
-  void quad(const Rect& r, const Color& c, int mode, int shape, bool greyed);
+  // A quad of one of the passes (kUiFill, kUiPanel, kUiText), switching program when needed.
+  void quad(const Rect& r, const Color& c, int pass, int shape, bool greyed);
 
   const MeshSet& meshes_;
   FontCache& fonts_;
-  GlProgram program_;
-  GLint uScreen_, uRect_, uColor_, uMode_, uShape_, uGrey_, uScale_;
+  std::vector<std::unique_ptr<Pass>> passes_;
+  int current_ = -1;  // the pass whose program is in use
   int width_ = 0, height_ = 0;
   uint64_t frame_ = 0;
   std::map<std::string, Texture> textures_;

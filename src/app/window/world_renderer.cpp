@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/window/gl_math.h"
+#include "app/window/occlusion.h"
 #include "app/window/shader_sources.h"
 
 namespace kelso::window {
@@ -29,29 +30,36 @@ int modeOf(Surface s) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(const MeshSet& meshes)
-    : meshes_(meshes), program_(kWorldShader.vertex, kWorldShader.fragment, kWorldShader.name) {
-  uMvp_ = program_.uniform("uMvp");
-  uModel_ = program_.uniform("uModel");
-  uNormal_ = program_.uniform("uNormal");
-  uEye_ = program_.uniform("uEye");
-  uColor_ = program_.uniform("uColor");
-  uMode_ = program_.uniform("uMode");
-  uFlash_ = program_.uniform("uFlash");
-  uSky_ = program_.uniform("uSky");
-  uFog_ = program_.uniform("uFog");
+WorldRenderer::SurfaceProgram::SurfaceProgram(const ShaderSource& s)
+    : program(s.vertex, s.fragment, s.name, kGlslVersion, s.defines),
+      mvp(program.uniform("uMvp")),
+      model(program.uniform("uModel")),
+      normal(program.uniform("uNormal")),
+      eye(program.uniform("uEye")),
+      color(program.uniform("uColor")),
+      flash(program.uniform("uFlash")),
+      sky(program.uniform("uSky")),
+      fog(program.uniform("uFog")) {}
+
+WorldRenderer::WorldRenderer(const MeshSet& meshes) : meshes_(meshes) {
+  for (const ShaderSource& s : kWorldShaders) surfaces_.push_back(std::make_unique<SurfaceProgram>(s));
 }
 
 void WorldRenderer::drawShape(const WorldShape& s, const glm::mat4& viewProj) {
+  const int mode = modeOf(s.surface);
+  const SurfaceProgram& p = *surfaces_[static_cast<size_t>(mode)];
+  if (mode != current_) {
+    glUseProgram(p.program.id());
+    current_ = mode;
+  }
   const glm::mat4 model = modelMatrix(s.position, s.rotation, s.scale);
   const glm::mat4 mvp = viewProj * model;
   const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-  glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-  glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
-  glUniform4f(uColor_, s.color.r, s.color.g, s.color.b, s.color.a);
-  glUniform1i(uMode_, modeOf(s.surface));
-  glUniform1f(uFlash_, s.flash);
+  glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4f(p.color, s.color.r, s.color.g, s.color.b, s.color.a);
+  glUniform1f(p.flash, s.flash);
   meshes_.draw(s.mesh);
 }
 
@@ -63,14 +71,23 @@ void WorldRenderer::draw(const std::vector<WorldShape>& shapes, const ViewCamera
   // Every mesh is closed and wound alike, so only the faces toward the camera are filled.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glUseProgram(program_.id());
   const glm::vec3 eye = toGl(cam.eye);
-  glUniform3f(uEye_, eye.x, eye.y, eye.z);
-  glUniform3f(uSky_, kSky.r, kSky.g, kSky.b);
-  glUniform2f(uFog_, kFogStart, kFogEnd);
+  for (const auto& p : surfaces_) {
+    glUseProgram(p->program.id());
+    glUniform3f(p->eye, eye.x, eye.y, eye.z);
+    glUniform3f(p->sky, kSky.r, kSky.g, kSky.b);
+    glUniform2f(p->fog, kFogStart, 1 / (kFogEnd - kFogStart));
+  }
+  current_ = -1;
 
+  // Neither what lies outside the view nor what walls hide wholly is drawn: the rasterizer would
+  // spend on them nearly what it spends on what is seen.
+  std::vector<const WorldShape*> order = drawOrder(shapes, cam.eye);
+  std::erase_if(order, [&](const WorldShape* s) { return !inView(cam, *s); });
+  const OcclusionGrid cover(cam, order);
+  std::erase_if(order, [&](const WorldShape* s) { return cover.hides(*s); });
   bool blending = false;
-  for (const WorldShape* s : drawOrder(shapes, cam.eye)) {
+  for (const WorldShape* s : order) {
     if (s->blended() && !blending) {
       blending = true;
       glEnable(GL_BLEND);

@@ -3,11 +3,13 @@
 // object: opaque shapes first, then see-through ones far to near without writing depth, so
 // that every layer of glass, light and shadow blends once. Scenery between the camera and the
 // swordsman is faded, so that he is always seen.
+#include <memory>
 #include <vector>
 
 #include "app/window/camera_view.h"
 #include "app/window/gl_shader.h"
 #include "app/window/meshes.h"
+#include "app/window/shader_sources.h"
 #include "app/window/world_shapes.h"
 
 namespace kelso::window {
@@ -18,11 +20,17 @@ class WorldRenderer {
   void draw(const std::vector<WorldShape>& shapes, const ViewCamera& cam);
 
  private:
+  // One surface's program and where its uniforms are.
+  struct SurfaceProgram {
+    explicit SurfaceProgram(const ShaderSource& s);
+    GlProgram program;
+    GLint mvp, model, normal, eye, color, flash, sky, fog;
+  };
   void drawShape(const WorldShape& s, const glm::mat4& viewProj);
 
   const MeshSet& meshes_;
-  GlProgram program_;
-  GLint uMvp_, uModel_, uNormal_, uEye_, uColor_, uMode_, uFlash_, uSky_, uFog_;
+  std::vector<std::unique_ptr<SurfaceProgram>> surfaces_;  // by kModeLit ... kModeShadow
+  int current_ = -1;
 };
 
 }  // namespace kelso::window

@@ -1,0 +1,143 @@
+#include "app/window/occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/mat4x4.hpp>
+
+#include "app/window/gl_math.h"
+
+namespace kelso::window {
+
+namespace {
+
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+// A shape must lie this much deeper (NDC) than the cover, so that rounding never hides a shape
+// flush with a wall: about 0.04 units at 50 units away.
+constexpr float kDepthMargin = 1e-5f;
+constexpr int kMaxPolygon = 8;  // a quad clipped by one plane has at most 5 corners
+
+struct ScreenCorner {
+  float x, y, z;
+};
+
+glm::vec4 corner(const glm::mat4& mvp, int i) {
+  return mvp * glm::vec4(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f, 1);
+}
+
+// A cell number in [0, last], from a float that may lie far beyond the screen.
+int cellIndex(float f, int last) {
+  return static_cast<int>(std::clamp(f, 0.0f, static_cast<float>(last)));
+}
+
+bool occluder(const WorldShape& s) {
+  return s.mesh == MeshKind::Box && !s.blended() && s.scale.x > 0 && s.scale.y > 0 && s.scale.z > 0;
+}
+
+}  // namespace
+
+OcclusionGrid::OcclusionGrid(const ViewCamera& cam, const std::vector<const WorldShape*>& shapes)
+    : cam_(cam),
+      cellW_(static_cast<float>(cam.width) / kCols),
+      cellH_(static_cast<float>(cam.height) / kRows),
+      depth_(static_cast<size_t>(kCols * kRows), kUnbounded) {
+  for (const WorldShape* s : shapes) {
+    if (!occluder(*s)) continue;
+    const glm::mat4 model = modelMatrix(s->position, s->rotation, s->scale);
+    const glm::mat4 mvp = cam.viewProj * model;
+    // A face is turned toward the camera when the eye, in the box's own unit frame, lies
+    // beyond its plane; from inside the box no face is.
+    const glm::vec4 eye = glm::inverse(model) * glm::vec4(toGl(cam.eye), 1);
+    for (int axis = 0; axis < 3; ++axis)
+      for (int side = 0; side < 2; ++side) {
+        const float sign = side ? 1.0f : -1.0f;
+        if (sign * eye[axis] <= 0.5f) continue;
+        // The face's corners in order around it.
+        const int u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3), fixed = side ? 1 << axis : 0;
+        const glm::vec4 corners[4] = {corner(mvp, fixed), corner(mvp, fixed | u), corner(mvp, fixed | u | v), corner(mvp, fixed | v)};
+        addFace(corners);
+      }
+  }
+}
+
+void OcclusionGrid::addFace(const glm::vec4 corners[4]) {
+  // Clipped to the near plane (z >= -w), then onto the screen.
+  ScreenCorner poly[kMaxPolygon];
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec4 &a = corners[i], &b = corners[(i + 1) % 4];
+    const float da = a.z + a.w, db = b.z + b.w;
+    auto emit = [&](const glm::vec4& c) {
+      poly[n++] = {(c.x / c.w * 0.5f + 0.5f) * static_cast<float>(cam_.width), (0.5f - c.y / c.w * 0.5f) * static_cast<float>(cam_.height),
+                   c.z / c.w};
+    };
+    if (da >= 0) emit(a);
+    if ((da >= 0) != (db >= 0)) emit(a + (b - a) * (da / (da - db)));
+  }
+  if (n < 3) return;
+  float area = 0, minX = kUnbounded, maxX = -kUnbounded, minY = kUnbounded, maxY = -kUnbounded;
+  for (int i = 0; i < n; ++i) {
+    const ScreenCorner &a = poly[i], &b = poly[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+    minX = std::min(minX, a.x), maxX = std::max(maxX, a.x), minY = std::min(minY, a.y), maxY = std::max(maxY, a.y);
+  }
+  if (std::abs(area) < 1) return;
+  const float turn = area > 0 ? 1.0f : -1.0f;
+  // Depth is a plane over the screen across a flat face, z = zx x + zy y + z0, so its farthest
+  // over a cell is at one of the cell's corners. Fitted through the widest of the fan's
+  // triangles.
+  int best = 1;
+  float widest = 0;
+  auto cross = [&](int i, int j) {
+    return (poly[i].x - poly[0].x) * (poly[j].y - poly[0].y) - (poly[i].y - poly[0].y) * (poly[j].x - poly[0].x);
+  };
+  for (int i = 1; i + 1 < n; ++i)
+    if (std::abs(cross(i, i + 1)) > widest) widest = std::abs(cross(i, i + 1)), best = i;
+  const ScreenCorner &p0 = poly[0], &p1 = poly[best], &p2 = poly[best + 1];
+  const float det = cross(best, best + 1);
+  const float zx = ((p1.z - p0.z) * (p2.y - p0.y) - (p2.z - p0.z) * (p1.y - p0.y)) / det;
+  const float zy = ((p2.z - p0.z) * (p1.x - p0.x) - (p1.z - p0.z) * (p2.x - p0.x)) / det;
+  auto depthAt = [&](float x, float y) { return p0.z + zx * (x - p0.x) + zy * (y - p0.y); };
+  // Whether a point lies inside every edge of the (convex) polygon.
+  auto inside = [&](float x, float y) {
+    for (int i = 0; i < n; ++i) {
+      const ScreenCorner &a = poly[i], &b = poly[(i + 1) % n];
+      if (turn * ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) <= 0) return false;
+    }
+    return true;
+  };
+  // The cells wholly inside the polygon's bounds, then those wholly inside the polygon.
+  const int c0 = cellIndex(std::ceil(minX / cellW_), kCols), c1 = cellIndex(std::floor(maxX / cellW_), kCols);
+  const int r0 = cellIndex(std::ceil(minY / cellH_), kRows), r1 = cellIndex(std::floor(maxY / cellH_), kRows);
+  for (int r = r0; r < r1; ++r)
+    for (int c = c0; c < c1; ++c) {
+      const float x0 = static_cast<float>(c) * cellW_, x1 = x0 + cellW_, y0 = static_cast<float>(r) * cellH_, y1 = y0 + cellH_;
+      if (!inside(x0, y0) || !inside(x1, y0) || !inside(x0, y1) || !inside(x1, y1)) continue;
+      const float farthest = std::max({depthAt(x0, y0), depthAt(x1, y0), depthAt(x0, y1), depthAt(x1, y1)});
+      float& d = depth_[static_cast<size_t>(r * kCols + c)];
+      d = std::min(d, farthest);
+    }
+}
+
+bool OcclusionGrid::hides(const WorldShape& s) const {
+  const glm::mat4 mvp = cam_.viewProj * modelMatrix(s.position, s.rotation, s.scale);
+  float nearest = kUnbounded, minX = kUnbounded, maxX = -kUnbounded, minY = kUnbounded, maxY = -kUnbounded;
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 c = corner(mvp, i);
+    if (c.z < -c.w || c.w <= 0) return false;  // reaches the camera: nothing lies in front of all of it
+    const float x = (c.x / c.w * 0.5f + 0.5f) * static_cast<float>(cam_.width),
+                y = (0.5f - c.y / c.w * 0.5f) * static_cast<float>(cam_.height);
+    nearest = std::min(nearest, c.z / c.w);
+    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  // Every cell the box's bounds touch.
+  const int c0 = cellIndex(std::floor(minX / cellW_), kCols - 1), c1 = cellIndex(std::floor(maxX / cellW_), kCols - 1);
+  const int r0 = cellIndex(std::floor(minY / cellH_), kRows - 1), r1 = cellIndex(std::floor(maxY / cellH_), kRows - 1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c)
+      if (depth_[static_cast<size_t>(r * kCols + c)] + kDepthMargin >= nearest) return false;
+  return true;
+}
+
+}  // namespace kelso::window
