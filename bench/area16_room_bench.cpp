@@ -4,9 +4,9 @@
 // it; BM_Area16RoomStep_BulletShare times the same frames and, beside them, Bullet's own step
 // inside them (its outermost profile zones), and reports the share of the frame outside that
 // step. That share still holds Bullet's bounds refresh of every body the logic moves (called by
-// our layer's setPose, outside any zone): for the engine's own share, profile this benchmark
-// (valgrind --tool=callgrind --toggle-collect='kelso::Engine::frame(float)') and count Bullet's
-// libraries wherever they are called.
+// our layer's setPose, outside any zone): for the share outside Bullet, profile this benchmark
+// (valgrind --tool=callgrind --toggle-collect='kelso::Engine::frame(float)') and read the profile
+// with bench/tools/bullet_share.py, which counts Bullet wherever it runs.
 #include <LinearMath/btQuickprof.h>
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,9 @@
 #include "area/area_data.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -36,10 +38,13 @@ std::string quoted(const std::string& s) {
   return "\"" + s + "\"";
 }
 
-void checkKeys(const FieldSource& src, std::initializer_list<const char*> allowed) {
+void checkKeys(const FieldSource& src, std::span<const char* const> allowed) {
   for (const std::string& k : src.keys())
     if (k != "note" && std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }))
       src.fail("unknown entry " + quoted(k));
+}
+void checkKeys(const FieldSource& src, std::initializer_list<const char*> allowed) {
+  checkKeys(src, std::span<const char* const>(allowed.begin(), allowed.size()));
 }
 
 int readInt(const FieldSource& src, int least) {
@@ -92,15 +97,17 @@ std::vector<Row> readList(const FieldSource& list, ReadRow readRow) {
   return out;
 }
 
+int readSoundSlot(const FieldSource& src) {
+  int k = readInt(src, 0);
+  if (k >= kDirectorSoundSlots) src.fail("the director has " + std::to_string(kDirectorSoundSlots) + " sound slots");
+  return k;
+}
+
 AreaStart readStart(const FieldSource& src) {
   checkKeys(src, {"room", "music", "visitor"});
   AreaStart s;
   s.initialRoom = readCell(src.get("room"));
-  if (src.has("music")) {
-    s.backgroundSource = readInt(src.get("music"), 0);
-    if (s.backgroundSource >= kDirectorSoundSlots)
-      src.get("music").fail("the director has " + std::to_string(kDirectorSoundSlots) + " sound slots");
-  }
+  if (src.has("music")) s.backgroundSource = readSoundSlot(src.get("music"));
   if (src.has("visitor")) {
     s.hasVisitor = true;
     s.visitorPosition = readVec3(src.get("visitor"));
@@ -209,10 +216,113 @@ std::vector<EntryRow> readEntries(const FieldSource& list) {
   });
 }
 
+std::string readName(const FieldSource& src) {
+  std::string name = src.asString();
+  if (name.empty()) src.fail("names no object");
+  return name;
+}
+
+// An action is an object whose first key says what it does; the keys beside it complete it.
+struct ActionKind {
+  const char* key;
+  BossRoomAction::Kind kind;
+  std::vector<const char*> keys;
+};
+const ActionKind kActionKinds[] = {
+    {"switchSound", BossRoomAction::Kind::SwitchSound, {"switchSound"}},
+    {"stopSound", BossRoomAction::Kind::StopSound, {"stopSound"}},
+    {"swordsman", BossRoomAction::Kind::Swordsman, {"swordsman"}},
+    {"lockBox", BossRoomAction::Kind::LockBox, {"lockBox", "at", "scale"}},
+    {"boss", BossRoomAction::Kind::Boss, {"boss", "name", "at"}},
+    {"whenCleared", BossRoomAction::Kind::OpenWhenCleared, {"whenCleared", "move", "to"}},
+    {"move", BossRoomAction::Kind::Move, {"move", "to"}},
+    {"endStaging", BossRoomAction::Kind::EndStaging, {"endStaging"}},
+};
+
+BossRoomAction readAction(const FieldSource& src) {
+  using Kind = BossRoomAction::Kind;
+  auto it = std::find_if(std::begin(kActionKinds), std::end(kActionKinds), [&](const ActionKind& k) { return src.has(k.key); });
+  if (it == std::end(kActionKinds))
+    src.fail(
+        "expected one of \"switchSound\", \"stopSound\", \"swordsman\", \"lockBox\", \"boss\", \"move\", \"whenCleared\", "
+        "\"endStaging\"");
+  checkKeys(src, it->keys);
+  BossRoomAction a;
+  a.kind = it->kind;
+  switch (a.kind) {
+    case Kind::SwitchSound: {
+      const FieldSource& pair = src.get("switchSound");
+      if (pair.size() != 2) pair.fail("expected [from, to]");
+      a.from = readSoundSlot(pair.at(0));
+      a.to = readSoundSlot(pair.at(1));
+      break;
+    }
+    case Kind::StopSound:
+      a.from = readSoundSlot(src.get("stopSound"));
+      break;
+    case Kind::Swordsman:
+      a.at = readVec3(src.get("swordsman"));
+      break;
+    case Kind::LockBox:
+      a.name = readName(src.get("lockBox"));
+      a.at = readVec3(src.get("at"));
+      if (src.has("scale")) a.scale = readVec3(src.get("scale"));
+      break;
+    case Kind::Boss:
+      a.slot = readSlot(src.get("boss"));
+      a.at = readVec3(src.get("at"));
+      if (src.has("name")) a.name = readName(src.get("name"));
+      break;
+    case Kind::OpenWhenCleared: {
+      const FieldSource& cells = src.get("whenCleared");
+      if (cells.size() == 0) cells.fail("lists no room");
+      for (size_t i = 0; i < cells.size(); ++i) a.cells.push_back(readCell(cells.at(i)));
+      a.name = readName(src.get("move"));
+      a.at = readVec3(src.get("to"));
+      break;
+    }
+    case Kind::Move:
+      a.name = readName(src.get("move"));
+      a.at = readVec3(src.get("to"));
+      break;
+    case Kind::EndStaging:
+      if (!src.get("endStaging").asBool()) src.get("endStaging").fail("expected true");
+      break;
+  }
+  return a;
+}
+
+BossRoomRow readBossRoom(const FieldSource& r) {
+  using Guard = BossRoomRow::Guard;
+  checkKeys(r, {"cell", "when", "actions"});
+  BossRoomRow row;
+  row.cell = readCell(r.get("cell"));
+  if (r.has("when")) {
+    const FieldSource& when = r.get("when");
+    if (when.has("copy") || when.has("is")) {
+      checkKeys(when, {"copy", "is"});
+      row.guard = Guard::CopyIs;
+      row.copy = readCopy(when.get("copy"));
+      row.value = when.get("is").asInt();
+    } else if (when.asString() == "notCleared") {
+      row.guard = Guard::NotCleared;
+    } else {
+      when.fail("expected {\"copy\": ..., \"is\": ...} or \"notCleared\"");
+    }
+  }
+  const FieldSource& actions = r.get("actions");
+  if (actions.size() == 0) actions.fail("lists no action");
+  row.actions = readList<BossRoomAction>(actions, &readAction);
+  for (size_t i = 0; i < row.actions.size(); ++i)
+    if (row.actions[i].kind == BossRoomAction::Kind::EndStaging && row.guard != Guard::CopyIs)
+      actions.at(i).fail("ends the staging of a progress copy, but the row's \"when\" names none");
+  return row;
+}
+
 }  // namespace
 
 std::unique_ptr<SceneBlock> AreaData::read(const FieldSource& block) {
-  checkKeys(block, {"number", "start", "strength", "coinValue", "rooms", "placed", "progress", "passages", "entries"});
+  checkKeys(block, {"number", "start", "strength", "coinValue", "rooms", "placed", "progress", "passages", "entries", "bossRooms"});
   auto area = std::make_unique<AreaData>();
   area->number = readInt(block.get("number"), 1);
   if (block.has("start")) area->start = readStart(block.get("start"));
@@ -226,6 +336,7 @@ std::unique_ptr<SceneBlock> AreaData::read(const FieldSource& block) {
   if (block.has("progress")) area->progress = readList<ExtraPlacementRow>(block.get("progress"), &readProgressRow);
   if (block.has("passages")) area->passages = readPassages(block.get("passages"));
   if (block.has("entries")) area->entries = readEntries(block.get("entries"));
+  if (block.has("bossRooms")) area->bossRooms = readList<BossRoomRow>(block.get("bossRooms"), &readBossRoom);
   return area;
 }
 

@@ -111,6 +111,42 @@ struct EntryRow {
   Vec3 extraPosition;
 };
 
+// One step of what entering a boss hall (or a room whose entry opens a way) does.
+struct BossRoomAction {
+  enum class Kind : std::uint8_t {
+    SwitchSound,      // the director's sound `from` stopped and `to` played
+    StopSound,        // the director's sound `from` stopped
+    Swordsman,        // the swordsman to `at`
+    LockBox,          // a lock box named `name` at `at`, scaled to `scale` when given
+    Boss,             // a copy of the slot's template at `at`, turned 180 degrees, named `name` when given
+    Move,             // the scene object `name` to `at`
+    EndStaging,       // the row's progress copy to 999: the fight is over for the scene
+    OpenWhenCleared,  // the scene object `name` to `at` once every room of `cells` is cleared
+  };
+  Kind kind = Kind::Move;
+  int from = 0, to = 0;
+  std::string name;
+  Vec3 at;
+  std::optional<Vec3> scale;
+  TemplateSlot slot = TemplateSlot::None;
+  std::vector<Cell> cells;
+};
+
+// The actions run in order on entering `cell` while the guard holds; the rows of one room are
+// tried in order, each reading the state as the rows before it left it.
+struct BossRoomRow {
+  enum class Guard : std::uint8_t {
+    CopyIs,      // the director's copy `copy` holds `value`
+    NotCleared,  // the room itself is not yet cleared
+    Always,
+  };
+  Cell cell;
+  Guard guard = Guard::Always;
+  ProgressCopy copy{};
+  int value = 0;
+  std::vector<BossRoomAction> actions;
+};
+
 class AreaData final : public SceneBlock {
  public:
   static constexpr const char* kKey = "area";
@@ -124,6 +160,7 @@ class AreaData final : public SceneBlock {
   std::vector<ExtraPlacementRow> progress;
   std::vector<PassageRow> passages;
   std::vector<EntryRow> entries;
+  std::vector<BossRoomRow> bossRooms;
 
   // The row that a touch of a travel trigger in `cell` takes, or null.
   const PassageRow* passageAt(const Cell& cell) const;

@@ -27,6 +27,9 @@ std::vector<std::pair<int, std::string>> extraEntriesNamed(const AreaData& area)
   for (size_t i = 0; i < area.rooms.size(); ++i) add(area.rooms[i].slot, "rooms[" + std::to_string(i) + "]");
   for (size_t i = 0; i < area.placed.size(); ++i) add(area.placed[i].slot, "placed[" + std::to_string(i) + "]");
   for (size_t i = 0; i < area.progress.size(); ++i) add(area.progress[i].slot, "progress[" + std::to_string(i) + "]");
+  for (size_t i = 0; i < area.bossRooms.size(); ++i)
+    for (size_t j = 0; j < area.bossRooms[i].actions.size(); ++j)
+      add(area.bossRooms[i].actions[j].slot, "bossRooms[" + std::to_string(i) + "]: actions[" + std::to_string(j) + "]");
   return out;
 }
 

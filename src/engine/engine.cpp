@@ -93,6 +93,7 @@ Behaviour* Engine::addBehaviour(GameObject obj, const std::string& className) {
   r->behavioursOwned.push_back(std::move(b));
   r->behaviours.push_back(raw);
   r->classes.push_back(info);
+  index_->joinPasses(r, *info);
   if (r->behaviours.size() == 1) pending_->startups.push_back(obj);
   return raw;
 }
@@ -214,6 +215,17 @@ void subtree(ObjectRecord* r, std::vector<ObjectRecord*>& out) {
   for (const GameObject& c : r->children)
     if (c.alive()) subtree(c.record(), out);
 }
+
+// The bodies of an object and its children follow their poses, in the order subtree lists them;
+// no list is built, as the swordsman with his sword moves every step.
+void followPoses(ObjectRecord* r, PhysicsWorld& physics) {
+  if (r->body) {
+    GameObject h = r->handle();
+    physics.setPose(r->body, h.position(), h.rotation());
+  }
+  for (const GameObject& c : r->children)
+    if (c.alive()) followPoses(c.record(), physics);
+}
 }  // namespace
 
 void Engine::addBodyIfNeeded(ObjectRecord* r) {
@@ -266,13 +278,7 @@ void Engine::onPoseChanged(ObjectRecord* r) {
     }
     return;
   }
-  std::vector<ObjectRecord*> all;
-  subtree(r, all);
-  for (ObjectRecord* o : all)
-    if (o->body) {
-      GameObject h = o->handle();
-      physics_->setPose(o->body, h.position(), h.rotation());
-    }
+  followPoses(r, *physics_);
 }
 
 void Engine::onCollidersChanged(ObjectRecord* r) {
@@ -312,7 +318,10 @@ void Engine::flushBodies() {
 void Engine::physicsStep() {
   flushBodies();
 
-  std::vector<ContactEvent> events;
+  // Kept between steps so that a step with contacts allocates nothing; nothing in a step's
+  // handlers runs another step.
+  std::vector<ContactEvent>& events = stepEvents_;
+  events.clear();
   physics_->step(kFixedStep, events);
   physics_->forEachDynamic([](GameObject owner, const Vec3& pos, const Quat& rot) {
     ObjectRecord* r = owner.record();
@@ -482,11 +491,8 @@ void Engine::runStartups() {
       r->started = true;
       refreshRunning(r);
       GameObject h = r->handle();
-      std::vector<Behaviour*> bs = r->behaviours;
-      for (Behaviour* b : bs) {
-        if (!h.alive()) break;
-        b->start();
-      }
+      // The behaviours it has now: one that a start-up adds waits, as it always has.
+      for (size_t b = 0, n = r->behaviours.size(); b < n && h.alive(); ++b) r->behaviours[b]->start();
     }
   }
 }
@@ -561,15 +567,20 @@ bool Engine::callHandler(const std::string& handler) {
 // reaches it: one that an earlier callback deactivated is skipped, one it activated runs. Objects
 // created by a callback wait for the next pass, and so do behaviours a callback adds to its own
 // object; an object gone (its scene cleared) skips its remaining behaviours.
-void Engine::runCallback(void (Behaviour::*callback)()) {
-  const std::vector<ObjectRecord*>& running = index_->running;
+// A behaviour whose class keeps the empty default of the callback is passed over: calling it
+// would do nothing.
+void Engine::runCallback(CallbackPass pass) {
+  const std::vector<ObjectRecord*>& running = index_->running[pass];
+  void (Behaviour::*callback)() = pass == kStepPass ? &Behaviour::fixedUpdate : &Behaviour::update;
+  bool ClassInfo::*own = pass == kStepPass ? &ClassInfo::stepsItself : &ClassInfo::updatesItself;
   const uint64_t newer = nextSerial_;
   size_t i = 0;
   while (i < running.size() && running[i]->serial < newer) {
     ObjectRecord* r = running[i];
     const uint64_t serial = r->serial, edits = index_->runningEdits;
     GameObject h = r->handle();
-    for (size_t b = 0, n = r->behaviours.size(); b < n && h.alive(); ++b) (r->behaviours[b]->*callback)();
+    for (size_t b = 0, n = r->behaviours.size(); b < n && h.alive(); ++b)
+      if (r->classes[b]->*own) (r->behaviours[b]->*callback)();
     if (index_->runningEdits == edits) {
       ++i;
     } else {
@@ -598,14 +609,14 @@ void Engine::frame(float dt) {
     physicsAcc_ -= kFixedStep;
     dt_ = kFixedStep;
     runStartups();
-    runCallback(&Behaviour::fixedUpdate);
+    runCallback(kStepPass);
     physicsStep();
     dt_ = dt;
   }
   if (physicsAcc_ < 0) physicsAcc_ = 0;
 
   runStartups();
-  runCallback(&Behaviour::update);
+  runCallback(kFramePass);
   ads_->advance(dt);
   processRemovals();
   time_ += dt;

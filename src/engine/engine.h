@@ -130,7 +130,7 @@ class Engine final : public World {
   ObjectRecord* newRecord();
   void freeRecord(ObjectRecord* r);
   void runStartups();
-  void runCallback(void (Behaviour::*callback)());
+  void runCallback(CallbackPass pass);
   // Puts the record in or out of the running list by its state now.
   void refreshRunning(ObjectRecord* r);
   void physicsStep();
@@ -158,6 +158,7 @@ class Engine final : public World {
   std::map<std::string, std::unique_ptr<SceneBlock>> blocks_;  // the scene file's blocks, by key
   std::vector<std::unique_ptr<ObjectRecord>> pool_;
   std::vector<ObjectRecord*> freeList_;
+  std::vector<ContactEvent> stepEvents_;  // the events of the physics step being dispatched
   std::string sceneName_;
   uint64_t nextSerial_ = 1;
   double time_ = 0;

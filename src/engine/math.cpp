@@ -41,12 +41,6 @@ Quat Quat::operator*(const Quat& o) const {
           w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vec3 Quat::operator*(const Vec3& v) const {
-  Vec3 q{x, y, z};
-  Vec3 t = cross(q, v) * 2.0f;
-  return v + t * w + cross(q, t);
-}
-
 Quat Quat::normalized() const {
   float l = std::sqrt(x * x + y * y + z * z + w * w);
   if (l < 1e-12f) return identity();

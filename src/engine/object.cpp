@@ -30,27 +30,23 @@ Vec3 divEach(const Vec3& a, const Vec3& b) {
 }
 }  // namespace
 
-bool GameObject::alive() const {
-  return rec_ && rec_->live && rec_->gen == gen_;
-}
-
 const std::string& GameObject::name() const {
-  return alive() ? rec_->name : kEmpty;
+  return alive() ? self()->name : kEmpty;
 }
 void GameObject::setName(const std::string& name) {
-  if (!alive() || rec_->name == name) return;
-  std::string old = std::move(rec_->name);
-  rec_->name = name;
-  rec_->engine->onRenamed(rec_, old);
+  if (!alive() || self()->name == name) return;
+  std::string old = std::move(self()->name);
+  self()->name = name;
+  self()->engine->onRenamed(self(), old);
 }
 const std::string& GameObject::tag() const {
-  return alive() ? rec_->tag : kEmpty;
+  return alive() ? self()->tag : kEmpty;
 }
 void GameObject::setTag(const std::string& tag) {
-  if (!alive() || rec_->tag == tag) return;
-  std::string old = std::move(rec_->tag);
-  rec_->tag = tag;
-  rec_->engine->onRetagged(rec_, old);
+  if (!alive() || self()->tag == tag) return;
+  std::string old = std::move(self()->tag);
+  self()->tag = tag;
+  self()->engine->onRetagged(self(), old);
 }
 bool GameObject::active() const {
   for (const ObjectRecord* r = record(); r; r = r->parent.record())
@@ -58,71 +54,71 @@ bool GameObject::active() const {
   return alive();
 }
 bool GameObject::activeSelf() const {
-  return alive() && rec_->activeSelf;
+  return alive() && self()->activeSelf;
 }
 void GameObject::setActive(bool on) {
-  if (!alive() || rec_->activeSelf == on) return;
-  rec_->activeSelf = on;
-  rec_->engine->onActiveChanged(rec_);
+  if (!alive() || self()->activeSelf == on) return;
+  self()->activeSelf = on;
+  self()->engine->onActiveChanged(self());
 }
 bool GameObject::removing() const {
-  return alive() && rec_->removing;
+  return alive() && self()->removing;
 }
 
 Vec3 GameObject::position() const {
-  return alive() ? worldPose(rec_).pos : Vec3{};
+  return alive() ? worldPose(self()).pos : Vec3{};
 }
 void GameObject::setPosition(const Vec3& p) {
   if (!alive()) return;
-  if (rec_->parent.alive()) {
-    Pose pp = worldPose(rec_->parent.record());
-    rec_->localPos = divEach(pp.rot.inverse() * (p - pp.pos), pp.scale);
+  if (self()->parent.alive()) {
+    Pose pp = worldPose(self()->parent.record());
+    self()->localPos = divEach(pp.rot.inverse() * (p - pp.pos), pp.scale);
   } else {
-    rec_->localPos = p;
+    self()->localPos = p;
   }
-  rec_->engine->onPoseChanged(rec_);
+  self()->engine->onPoseChanged(self());
 }
 Vec3 GameObject::localPosition() const {
-  return alive() ? rec_->localPos : Vec3{};
+  return alive() ? self()->localPos : Vec3{};
 }
 void GameObject::setLocalPosition(const Vec3& p) {
   if (!alive()) return;
-  rec_->localPos = p;
-  rec_->engine->onPoseChanged(rec_);
+  self()->localPos = p;
+  self()->engine->onPoseChanged(self());
 }
 Quat GameObject::rotation() const {
-  return alive() ? worldPose(rec_).rot : Quat{};
+  return alive() ? worldPose(self()).rot : Quat{};
 }
 void GameObject::setRotation(const Quat& q) {
   if (!alive()) return;
   Quat n = q.normalized();
-  rec_->localRot = rec_->parent.alive() ? (worldPose(rec_->parent.record()).rot.inverse() * n).normalized() : n;
-  rec_->engine->onPoseChanged(rec_);
+  self()->localRot = self()->parent.alive() ? (worldPose(self()->parent.record()).rot.inverse() * n).normalized() : n;
+  self()->engine->onPoseChanged(self());
 }
 Quat GameObject::localRotation() const {
-  return alive() ? rec_->localRot : Quat{};
+  return alive() ? self()->localRot : Quat{};
 }
 void GameObject::setLocalRotation(const Quat& q) {
   if (!alive()) return;
-  rec_->localRot = q.normalized();
-  rec_->engine->onPoseChanged(rec_);
+  self()->localRot = q.normalized();
+  self()->engine->onPoseChanged(self());
 }
 Vec3 GameObject::localScale() const {
-  return alive() ? rec_->localScale : Vec3{};
+  return alive() ? self()->localScale : Vec3{};
 }
 void GameObject::setLocalScale(const Vec3& s) {
-  if (!alive() || rec_->localScale == s) return;
-  rec_->localScale = s;
-  rec_->engine->onScaleChanged(rec_);
+  if (!alive() || self()->localScale == s) return;
+  self()->localScale = s;
+  self()->engine->onScaleChanged(self());
 }
 
 void GameObject::translate(const Vec3& local) {
   if (!alive()) return;
   // Enemies and shots step themselves every physics step: a top-level object's local pose is
   // its world pose, so there is no pose to compose.
-  if (!rec_->parent.alive()) {
-    rec_->localPos = rec_->localPos + rec_->localRot * local;
-    rec_->engine->onPoseChanged(rec_);
+  if (!self()->parent.alive()) {
+    self()->localPos = self()->localPos + self()->localRot * local;
+    self()->engine->onPoseChanged(self());
     return;
   }
   setPosition(position() + rotation() * local);
@@ -148,85 +144,85 @@ void GameObject::lookAt(const Vec3& target, const Vec3& up) {
 }
 
 GameObject GameObject::parent() const {
-  return alive() ? rec_->parent : GameObject{};
+  return alive() ? self()->parent : GameObject{};
 }
 void GameObject::setParent(GameObject parent, bool keepWorld) {
   if (!alive()) return;
   for (GameObject p = parent; p.alive(); p = p.parent())
     if (p == *this) return;  // would make a cycle
-  Pose world = worldPose(rec_);
-  if (rec_->parent.alive()) {
-    auto& sib = rec_->parent.record()->children;
+  Pose world = worldPose(self());
+  if (self()->parent.alive()) {
+    auto& sib = self()->parent.record()->children;
     sib.erase(std::remove(sib.begin(), sib.end(), *this), sib.end());
   }
-  rec_->parent = parent.alive() ? parent : GameObject{};
-  if (rec_->parent.alive()) rec_->parent.record()->children.push_back(*this);
+  self()->parent = parent.alive() ? parent : GameObject{};
+  if (self()->parent.alive()) self()->parent.record()->children.push_back(*this);
   if (keepWorld) {
     setPosition(world.pos);
     setRotation(world.rot);
-    Vec3 ps = rec_->parent.alive() ? worldPose(rec_->parent.record()).scale : Vec3::one();
-    rec_->localScale = divEach(world.scale, ps);
+    Vec3 ps = self()->parent.alive() ? worldPose(self()->parent.record()).scale : Vec3::one();
+    self()->localScale = divEach(world.scale, ps);
   }
-  rec_->engine->onActiveChanged(rec_);
-  rec_->engine->onPoseChanged(rec_);
+  self()->engine->onActiveChanged(self());
+  self()->engine->onPoseChanged(self());
 }
 std::vector<GameObject> GameObject::children() const {
   std::vector<GameObject> out;
   if (!alive()) return out;
-  for (const GameObject& c : rec_->children)
+  for (const GameObject& c : self()->children)
     if (c.alive()) out.push_back(c);
   return out;
 }
 GameObject GameObject::firstChild() const {
   if (!alive()) return {};
-  for (const GameObject& c : rec_->children)
+  for (const GameObject& c : self()->children)
     if (c.alive()) return c;
   return {};
 }
 GameObject GameObject::child(const std::string& name) const {
   if (!alive()) return {};
-  for (const GameObject& c : rec_->children)
+  for (const GameObject& c : self()->children)
     if (c.alive() && c.name() == name) return c;
   return {};
 }
 
 RigidBody* GameObject::rigidBody() const {
-  return alive() ? rec_->rigidBody.get() : nullptr;
+  return alive() ? self()->rigidBody.get() : nullptr;
 }
 Animator* GameObject::animator() const {
-  return alive() ? rec_->animator.get() : nullptr;
+  return alive() ? self()->animator.get() : nullptr;
 }
 const std::vector<AudioSource*>& GameObject::audioSources() const {
-  return alive() ? rec_->audio : kNoAudio;
+  return alive() ? self()->audio : kNoAudio;
 }
 AudioSource* GameObject::audio() const {
-  return alive() && !rec_->audio.empty() ? rec_->audio.front() : nullptr;
+  return alive() && !self()->audio.empty() ? self()->audio.front() : nullptr;
 }
 TextWidget* GameObject::text() const {
-  return alive() ? rec_->text.get() : nullptr;
+  return alive() ? self()->text.get() : nullptr;
 }
 ImageWidget* GameObject::image() const {
-  return alive() ? rec_->image.get() : nullptr;
+  return alive() ? self()->image.get() : nullptr;
 }
 Button* GameObject::button() const {
-  return alive() ? rec_->button.get() : nullptr;
+  return alive() ? self()->button.get() : nullptr;
 }
 ParticleEffect* GameObject::particles() const {
-  return alive() ? rec_->particles.get() : nullptr;
+  return alive() ? self()->particles.get() : nullptr;
 }
 const std::vector<Collider>& GameObject::colliders() const {
-  return alive() ? rec_->colliders : kNoColliders;
+  return alive() ? self()->colliders : kNoColliders;
 }
 void GameObject::setColliderTrigger(size_t index, bool trigger) {
-  if (!alive() || index >= rec_->colliders.size() || rec_->colliders[index].trigger == trigger) return;
-  rec_->colliders[index].trigger = trigger;
-  rec_->engine->onCollidersChanged(rec_);
+  if (!alive() || index >= self()->colliders.size() || self()->colliders[index].trigger == trigger) return;
+  self()->colliders[index].trigger = trigger;
+  self()->engine->onCollidersChanged(self());
 }
 const std::vector<Behaviour*>& GameObject::behaviours() const {
-  return alive() ? rec_->behaviours : kNoBehaviours;
+  return alive() ? self()->behaviours : kNoBehaviours;
 }
 uint64_t GameObject::serial() const {
-  return alive() ? rec_->serial : 0;
+  return alive() ? self()->serial : 0;
 }
 
 }  // namespace kelso

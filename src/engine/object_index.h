@@ -14,9 +14,10 @@ struct ObjectIndex {
   std::unordered_map<std::string, std::vector<ObjectRecord*>> byName;
   std::unordered_map<std::string, std::vector<ObjectRecord*>> byTag;
   std::vector<ObjectRecord*> order;  // every live record in creation order
-  // The records whose behaviours the callbacks call, in creation order, and a count of its
-  // changes, so that a pass notices when a callback changed it.
-  std::vector<ObjectRecord*> running;
+  // The running records (started, active through their parents) in creation order, one list per
+  // callback, each holding those with a behaviour whose class has its own version of it; and a
+  // count of their changes, so that a pass notices when a callback changed its list.
+  std::vector<ObjectRecord*> running[kCallbackPasses];
   uint64_t runningEdits = 0;
 
   static void insert(std::vector<ObjectRecord*>& v, ObjectRecord* r) {
@@ -41,7 +42,20 @@ struct ObjectIndex {
     if (r->running == on) return;
     r->running = on;
     ++runningEdits;
-    on ? insert(running, r) : erase(running, r);
+    for (int p = 0; p < kCallbackPasses; ++p)
+      if (r->inPass[p]) on ? insert(running[p], r) : erase(running[p], r);
+  }
+  // A behaviour was added to the record: it joins the lists of the callbacks it brings.
+  void joinPasses(ObjectRecord* r, const ClassInfo& c) {
+    const bool brings[kCallbackPasses] = {c.stepsItself, c.updatesItself};
+    for (int p = 0; p < kCallbackPasses; ++p) {
+      if (!brings[p] || r->inPass[p]) continue;
+      r->inPass[p] = true;
+      if (r->running) {
+        ++runningEdits;
+        insert(running[p], r);
+      }
+    }
   }
 };
 

@@ -13,6 +13,9 @@ namespace kelso {
 
 class Engine;
 
+// The callbacks the engine calls on every running object: the physics step's and the frame's.
+enum CallbackPass { kStepPass, kFramePass, kCallbackPasses };
+
 // How the front end draws an object that has no collider to take a shape from.
 struct ShapeHint {
   std::string shape;  // "", "box", "sphere", "capsule"
@@ -21,9 +24,7 @@ struct ShapeHint {
   Color color;
 };
 
-struct ObjectRecord {
-  uint32_t gen = 1;
-  bool live = false;
+struct ObjectRecord : ObjectLife {
   Engine* engine = nullptr;
   uint64_t serial = 0;
   std::string name;
@@ -32,7 +33,8 @@ struct ObjectRecord {
   bool activeSelf = true;
   bool removing = false;
   bool started = false;
-  bool running = false;  // in ObjectIndex::running: started, and active through its parents
+  bool running = false;               // in ObjectIndex::running: started, and active through its parents
+  bool inPass[kCallbackPasses] = {};  // has a behaviour with its own callback of that pass
 
   Vec3 localPos;
   Quat localRot;
@@ -57,5 +59,12 @@ struct ObjectRecord {
 
   GameObject handle() { return GameObject(this, gen); }
 };
+
+inline ObjectRecord* GameObject::self() const {
+  return static_cast<ObjectRecord*>(rec_);
+}
+inline ObjectRecord* GameObject::record() const {
+  return alive() ? self() : nullptr;
+}
 
 }  // namespace kelso

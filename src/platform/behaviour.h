@@ -143,6 +143,9 @@ struct ClassInfo {
   // Run on every behaviour of the class once a scene file is built, fields and blocks in; throws
   // DataError to stop the load (a setting that only makes sense against the scene's blocks).
   std::function<void(const Behaviour&)> checkScene;
+  // Whether the class has its own per-step and per-frame callbacks; the engine calls only those.
+  bool stepsItself = true;
+  bool updatesItself = true;
 };
 
 template <class T>
@@ -188,6 +191,9 @@ class ClassRegistry {
     ClassInfo& info = classes_[name];
     info.name = name;
     info.make = [] { return std::make_unique<T>(); };
+    // A callback found in Behaviour itself is the empty default.
+    info.stepsItself = !std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
+    info.updatesItself = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
     return ClassBuilder<T>(info);
   }
   const ClassInfo* find(const std::string& name) const {

@@ -55,7 +55,12 @@ struct Quat {
   // The rotation whose forward is `forward` and whose up is as close to `up` as it can be.
   static Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3::up());
   Quat operator*(const Quat& o) const;
-  Vec3 operator*(const Vec3& v) const;
+  // Inline: every step of every moving object turns a vector.
+  constexpr Vec3 operator*(const Vec3& v) const {
+    Vec3 q{x, y, z};
+    Vec3 t = cross(q, v) * 2.0f;
+    return v + t * w + cross(q, t);
+  }
   Quat inverse() const { return {-x, -y, -z, w}; }
   Quat normalized() const;
   // Euler angles in degrees, each in [0, 360).

@@ -10,6 +10,13 @@
 namespace kelso {
 
 struct ObjectRecord;  // engine-owned
+
+// The part of an object's record that a handle checks, so that the check is inline: the engine's
+// record begins with it.
+struct ObjectLife {
+  uint32_t gen = 1;
+  bool live = false;
+};
 class Behaviour;
 class RigidBody;
 class Animator;
@@ -23,9 +30,9 @@ struct Collider;
 class GameObject {
  public:
   GameObject() = default;
-  GameObject(ObjectRecord* rec, uint32_t gen) : rec_(rec), gen_(gen) {}
+  GameObject(ObjectLife* rec, uint32_t gen) : rec_(rec), gen_(gen) {}
 
-  bool alive() const;
+  bool alive() const { return rec_ && rec_->live && rec_->gen == gen_; }
   explicit operator bool() const { return alive(); }
   bool operator==(const GameObject& o) const { return rec_ == o.rec_ && gen_ == o.gen_; }
 
@@ -98,10 +105,12 @@ class GameObject {
 
   // Creation order in the run; ties between equal names and tags are decided by it.
   uint64_t serial() const;
-  ObjectRecord* record() const { return alive() ? rec_ : nullptr; }
+  // The engine's record (engine/object_record.h defines it).
+  ObjectRecord* record() const;
 
  private:
-  ObjectRecord* rec_ = nullptr;
+  ObjectRecord* self() const;
+  ObjectLife* rec_ = nullptr;
   uint32_t gen_ = 0;
 };
 

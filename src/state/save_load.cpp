@@ -1,7 +1,6 @@
 // Saving at a save point, continuing from the saved game, and starting a new one.
 #include <algorithm>
 #include <exception>
-#include <iterator>
 
 #include "player/my_move.h"
 #include "state/names.h"
@@ -11,13 +10,6 @@
 
 namespace kelso {
 namespace {
-
-// The areas that hold a save point, and the entry code that puts the swordsman next to it.
-struct ContinueEntry {
-  int area;
-  int entryCode;
-};
-constexpr ContinueEntry kContinues[] = {{1, 9991}, {2, 9992}, {3, 9993}, {6, 9996}, {8, 9998}, {9, 9999}, {15, 9915}};
 
 constexpr Vec3 kNewGamePosition{72, 0.71f, 22.6f};
 constexpr int kNewGameEntry = 9990;
@@ -85,10 +77,10 @@ void MyMove::LoadR() {
   maxhp = r.maxhp;
 
   world().log("Aria=" + std::to_string(Aria));
-  auto row = std::find_if(std::begin(kContinues), std::end(kContinues), [](const ContinueEntry& c) { return c.area == Aria; });
+  const ContinueRow* row = continueIn(Aria);
   // An area without a save point loads nothing; the record is already taken over.
-  if (row == std::end(kContinues)) return;
-  AriaMove = row->entryCode;
+  if (!row) return;
+  AriaMove = row->entry;
   world().loadScene(names::fieldScene(Aria));
 }
 

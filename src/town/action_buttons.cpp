@@ -2,7 +2,6 @@
 // others record an advertisement-paid service in the bonus code, show its advertisement and put
 // the bonus object on him, whose touch pays (the payout never waits on the advertisement).
 #include <algorithm>
-#include <iterator>
 
 #include "player/my_move.h"
 #include "state/names.h"
@@ -15,29 +14,6 @@ namespace kelso {
 namespace {
 
 constexpr char kWho[] = "MyMove";
-
-// What "BT5" serves in each area that has a nurse or a magician; other areas keep the code.
-struct AreaService {
-  int area;
-  int code;
-};
-constexpr AreaService kAreaServices[] = {
-    {5, bonus::kHealAfterInterstitial}, {7, bonus::kHealAfterInterstitial}, {10, bonus::kHealAfterInterstitial},
-    {11, bonus::kHealAfterVideo},       {12, bonus::kHealAfterVideo},       {13, bonus::kHealAfterVideo},
-    {16, bonus::kHealAfterVideo},       {15, bonus::kTeleportToTown},       {3, bonus::kTeleportToSummit},
-};
-
-// The advertisement that goes with each service "BT5" serves; codes not listed stay pending.
-struct ServiceAd {
-  int code;
-  bool video;
-};
-constexpr ServiceAd kServiceAds[] = {
-    {bonus::kHealAfterVideo, true},
-    {bonus::kHealAfterInterstitial, false},
-    {bonus::kTeleportToSummit, true},
-    {bonus::kTeleportToTown, true},
-};
 
 bool holds(const DealerRow& row) {
   for (const auto& [slot, value] : row.items)
@@ -116,12 +92,10 @@ void MyMove::PushB4() {
 }
 
 void MyMove::PushB5() {
-  auto area = std::find_if(std::begin(kAreaServices), std::end(kAreaServices), [](const AreaService& s) { return s.area == Aria; });
-  if (area != std::end(kAreaServices)) AdFlg = area->code;
+  if (const AreaServiceRow* here = serviceIn(Aria)) AdFlg = here->code;
   // Only a service of this button is served; any other pending code is left as it is.
-  auto ad = std::find_if(std::begin(kServiceAds), std::end(kServiceAds), [](const ServiceAd& s) { return s.code == AdFlg; });
-  if (ad != std::end(kServiceAds)) {
-    ad->video ? ShowRewardedVideo() : ShowInterstitial();
+  if (const AreaServiceRow* service = serviceForCode(AdFlg)) {
+    service->ad == AdKind::Rewarded ? ShowRewardedVideo() : ShowInterstitial();
     BonusOntoMe();
   }
   town::hideButton(world(), 5, kWho);

@@ -102,6 +102,23 @@ class Reader {
   json root_;
 };
 
+int areaNumber(const Reader& r, const json& j, const std::string& path) {
+  const int area = r.integer(j, path);
+  if (area < 1) r.fail(path, "expected an area number 1 or more, found " + j.dump());
+  return area;
+}
+
+AdKind adKind(const Reader& r, const json& j, const std::string& path) {
+  const std::string ad = r.string(j, path);
+  if (ad != "interstitial" && ad != "rewarded") r.fail(path, "expected \"interstitial\" or \"rewarded\"");
+  return ad == "interstitial" ? AdKind::Interstitial : AdKind::Rewarded;
+}
+
+// An area listed twice in a table by area is a mistake in the data.
+void onceEach(const Reader& r, std::set<int>& seen, int area, const std::string& path) {
+  if (!seen.insert(area).second) r.fail(path, "area " + std::to_string(area) + " is listed twice");
+}
+
 int buttonNumber(const Reader& r, const json& j, const std::string& path) {
   const std::string b = r.string(j, path);
   if (b.size() != 3 || b.compare(0, 2, "BT") != 0 || b[2] < '1' || b[2] > '5')
@@ -161,9 +178,17 @@ void readGoods(TownData& d, const TownFiles& files) {
 
 void readChests(TownData& d, const TownFiles& files) {
   Reader r("chests", files);
-  r.keys(r.root(), "", {"note", "saveMessage", "saveFailed", "chests"});
+  r.keys(r.root(), "", {"note", "saveMessage", "saveFailed", "continues", "chests"});
   d.saveMessage = r.textAt(r.root(), "", "saveMessage");
   d.saveFailed = r.textAt(r.root(), "", "saveFailed");
+  std::set<int> areas;
+  r.list("continues", [&](const json& j, const std::string& p) {
+    r.keys(j, p, {"area", "entry"});
+    ContinueRow c{areaNumber(r, r.at(j, p, "area"), p + ".area"), r.integerAt(j, p, "entry")};
+    onceEach(r, areas, c.area, p + ".area");
+    if (c.entry < 1) r.fail(p + ".entry", "expected an entry code 1 or more, found " + std::to_string(c.entry));
+    d.continues.push_back(c);
+  });
   r.list("chests", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"name", "area", "message", "moves"});
     ChestRow c;
@@ -177,7 +202,7 @@ void readChests(TownData& d, const TownFiles& files) {
 
 void readServices(TownData& d, const TownFiles& files) {
   Reader r("services", files);
-  r.keys(r.root(), "", {"note", "dealer", "rewards", "pages"});
+  r.keys(r.root(), "", {"note", "dealer", "rewards", "areaServices", "pages"});
   r.list("dealer", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"row", "when", "ad", "line", "after"});
     DealerRow row;
@@ -192,9 +217,7 @@ void readServices(TownData& d, const TownFiles& files) {
     }
     row.kenLV = r.optionalInteger(when, p + ".when", "KenLV");
     for (const json& v : r.listAt(when, p + ".when", "AdFlg")) row.adFlg.push_back(r.integer(v, p + ".when.AdFlg"));
-    const std::string ad = r.stringAt(j, p, "ad");
-    if (ad != "interstitial" && ad != "rewarded") r.fail(p + ".ad", "expected \"interstitial\" or \"rewarded\"");
-    row.ad = ad == "interstitial" ? DealerRow::Ad::Interstitial : DealerRow::Ad::Rewarded;
+    row.ad = adKind(r, r.at(j, p, "ad"), p + ".ad");
     if (j.contains("line")) row.line = r.text(j["line"], p + ".line");
     const json& after = r.at(j, p, "after");
     if (!(after.is_string() && after.get<std::string>() == "unchanged")) row.adFlgAfter = r.integer(after, p + ".after");
@@ -212,10 +235,30 @@ void readServices(TownData& d, const TownFiles& files) {
     row.heal = j.contains("heal") && r.boolean(j["heal"], p + ".heal");
     d.rewards.push_back(std::move(row));
   });
+  std::set<int> areas;
+  r.list("areaServices", [&](const json& j, const std::string& p) {
+    r.keys(j, p, {"area", "code", "ad", "teleport"});
+    AreaServiceRow row{areaNumber(r, r.at(j, p, "area"), p + ".area"), r.integerAt(j, p, "code"), adKind(r, r.at(j, p, "ad"), p + ".ad"),
+                       std::nullopt};
+    onceEach(r, areas, row.area, p + ".area");
+    if (j.contains("teleport")) row.teleport = areaNumber(r, j["teleport"], p + ".teleport");
+    // The bonus object pays by the code alone, so one code cannot be two services.
+    for (const AreaServiceRow& o : d.areaServices)
+      if (o.code == row.code && (o.ad != row.ad || o.teleport != row.teleport))
+        r.fail(p, "bonus code " + std::to_string(row.code) + " is served differently in area " + std::to_string(o.area));
+    d.areaServices.push_back(row);
+  });
   r.list("pages", [&](const json& j, const std::string& p) {
     r.keys(j, p, {"code", "line", "after"});
     d.pages.push_back({r.integerAt(j, p, "code"), r.textAt(j, p, "line"), r.integerAt(j, p, "after")});
   });
+}
+
+// The first row for which `pred` holds, or null.
+template <class Row, class Pred>
+const Row* firstWhere(const std::vector<Row>& rows, Pred pred) {
+  auto it = std::find_if(rows.begin(), rows.end(), pred);
+  return it == rows.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -235,21 +278,29 @@ const TownData& townData() {
 }
 
 const Good* goodNamed(const std::string& name) {
-  const auto& g = townData().goods;
-  auto it = std::find_if(g.begin(), g.end(), [&](const Good& x) { return x.name == name; });
-  return it == g.end() ? nullptr : &*it;
+  return firstWhere(townData().goods, [&](const Good& x) { return x.name == name; });
 }
 
 const Good* goodForCode(int code) {
-  const auto& g = townData().goods;
-  auto it = std::find_if(g.begin(), g.end(), [&](const Good& x) { return x.code == code; });
-  return it == g.end() ? nullptr : &*it;
+  return firstWhere(townData().goods, [&](const Good& x) { return x.code == code; });
 }
 
 const ChestRow* chestMessage(const std::string& name, int area) {
   for (const ChestRow& c : townData().chests)
     if (c.name == name && (!c.area || *c.area == area)) return &c;
   return nullptr;
+}
+
+const ContinueRow* continueIn(int area) {
+  return firstWhere(townData().continues, [&](const ContinueRow& x) { return x.area == area; });
+}
+
+const AreaServiceRow* serviceIn(int area) {
+  return firstWhere(townData().areaServices, [&](const AreaServiceRow& x) { return x.area == area; });
+}
+
+const AreaServiceRow* serviceForCode(int code) {
+  return firstWhere(townData().areaServices, [&](const AreaServiceRow& x) { return x.code == code; });
 }
 
 }  // namespace kelso

@@ -64,9 +64,11 @@ struct ChestRow {
   std::optional<ObjectMove> moves;
 };
 
+enum class AdKind { Interstitial, Rewarded };
+
 // One row of the dealer's hint list: the first whose condition holds is served.
 struct DealerRow {
-  enum class Ad { Interstitial, Rewarded };
+  using Ad = AdKind;
   int row;
   std::vector<std::pair<int, int>> items;  // Item[slot] = value, all must hold
   std::optional<int> kenLV;
@@ -92,15 +94,33 @@ struct PageRow {
   int adFlgAfter;
 };
 
+// Where Continue puts the swordsman in an area with a save point: the entry code beside it.
+struct ContinueRow {
+  int area;
+  int entry;
+};
+
+// What "BT5" serves in an area with a nurse or the magician: the bonus code it records and the
+// advertisement shown with it; the magician's code also takes the swordsman to `teleport`,
+// arriving by the same code. A code served in several areas is served the same way in each.
+struct AreaServiceRow {
+  int area;
+  int code;
+  AdKind ad;
+  std::optional<int> teleport;
+};
+
 struct TownData {
   std::vector<TownspersonRow> townspeople;
   Text buyLabel, refusal;
   std::vector<Good> goods;
   Text saveMessage;
   Text saveFailed;  // shown instead when the saved game could not be written
+  std::vector<ContinueRow> continues;
   std::vector<ChestRow> chests;
   std::vector<DealerRow> dealer;
   std::vector<RewardRow> rewards;
+  std::vector<AreaServiceRow> areaServices;
   std::vector<PageRow> pages;
 };
 
@@ -118,5 +138,8 @@ const TownData& townData();
 const Good* goodNamed(const std::string& name);
 const Good* goodForCode(int code);
 const ChestRow* chestMessage(const std::string& name, int area);
+const ContinueRow* continueIn(int area);
+const AreaServiceRow* serviceIn(int area);
+const AreaServiceRow* serviceForCode(int code);
 
 }  // namespace kelso

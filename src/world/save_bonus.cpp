@@ -2,7 +2,6 @@
 // save point has armed, and the reward, heal, teleport or hint page that an action button has put
 // in the bonus code.
 #include <algorithm>
-#include <iterator>
 
 #include "player/my_move.h"
 #include "state/names.h"
@@ -15,13 +14,6 @@ namespace {
 
 // Where the bonus object waits for the next button, off the field.
 constexpr Vec3 kBonusParking{16.7f, 2.36f, -24.78f};
-
-// The teleports: the code is also the entry code that places him in the area loaded.
-struct Teleport {
-  int code;
-  int area;
-};
-constexpr Teleport kTeleports[] = {{bonus::kTeleportToTown, 3}, {bonus::kTeleportToSummit, 15}};
 
 }  // namespace
 
@@ -55,14 +47,15 @@ void MyMove::TouchBonus(GameObject) {
     }
   }
 
-  auto teleport = std::find_if(std::begin(kTeleports), std::end(kTeleports), [](const Teleport& t) { return t.code == AdFlg; });
-  if (teleport != std::end(kTeleports)) {
+  // A teleport's code is also the entry code that places him in the area loaded.
+  const AreaServiceRow* service = serviceForCode(AdFlg);
+  if (service && service->teleport) {
     // The next start-up takes his coins from the record, as a passage does: without this the
     // coins picked up in this area would be lost on the way.
     Money = pubMoney;
-    AriaMove = teleport->code;
-    Aria = teleport->area;
-    world().loadScene(names::fieldScene(teleport->area));
+    AriaMove = service->code;
+    Aria = *service->teleport;
+    world().loadScene(names::fieldScene(*service->teleport));
     AdFlg = bonus::kNone;
     return;
   }

@@ -34,7 +34,15 @@ json goodArea() {
                   "position": [103.2, 4.35, 27.27]}],
     "passages": [{"cell": [1, 0, 0], "to": 1, "entry": 21, "log": "gogogo2"}, {"cell": [5, 4, 3], "to": 15, "entry": 1415, "marks": 9}],
     "entries": [{"code": 12, "position": [72, 0.71, 22.6]},
-                {"code": 121, "position": [23.77, 24.18, 319.82], "moves": {"object": "Sdoor", "to": [133.92, 2.02, -10.6]}}]
+                {"code": 121, "position": [23.77, 24.18, 319.82], "moves": {"object": "Sdoor", "to": [133.92, 2.02, -10.6]}}],
+    "bossRooms": [{"cell": [8, 1, 5], "when": {"copy": "ReciveBomFLG", "is": 0}, "actions": [
+                    {"switchSound": [1, 2]}, {"swordsman": [409.6, 34.6, 275.07]},
+                    {"lockBox": "LockBoxL", "at": [403, 34.56, 275.48], "scale": [9.8, 8.2, 7]},
+                    {"boss": "PrefMoon", "at": [416.63, 33.67, 295.01]}, {"endStaging": true}]},
+                  {"cell": [4, 2, 3], "when": "notCleared", "actions": [
+                    {"boss": "PrefEobj[2]", "name": "BosMira", "at": [217.66, 49.62, 182.9]}, {"move": "Break3Fi", "to": [209.29, 49.03, 175.04]}]},
+                  {"cell": [5, 3, 1], "actions": [
+                    {"whenCleared": [[4, 3, 3], [5, 3, 1]], "move": "Break4F", "to": [-5.29, -11.03, 0.04]}, {"stopSound": 1}]}]
   })");
 }
 
@@ -88,6 +96,33 @@ TEST_F(AreaBlock, GivesEveryRowItsValues) {
   EXPECT_EQ(e->extra, "Sdoor");
   EXPECT_EQ(e->extraPosition, (Vec3{133.92f, 2.02f, -10.6f}));
   EXPECT_EQ(a->entry(444), nullptr);
+  using Kind = BossRoomAction::Kind;
+  ASSERT_EQ(a->bossRooms.size(), 3u);
+  const BossRoomRow& hall = a->bossRooms[0];
+  EXPECT_EQ(hall.cell, (Cell{8, 1, 5}));
+  EXPECT_EQ(hall.guard, BossRoomRow::Guard::CopyIs);
+  EXPECT_EQ(hall.copy, ProgressCopy::Bom);
+  ASSERT_EQ(hall.actions.size(), 5u);
+  EXPECT_EQ(hall.actions[0].kind, Kind::SwitchSound);
+  EXPECT_EQ(hall.actions[0].from, 1);
+  EXPECT_EQ(hall.actions[0].to, 2);
+  EXPECT_EQ(hall.actions[1].at, (Vec3{409.6f, 34.6f, 275.07f}));
+  EXPECT_EQ(hall.actions[2].name, "LockBoxL");
+  EXPECT_EQ(hall.actions[2].scale, (Vec3{9.8f, 8.2f, 7}));
+  EXPECT_EQ(hall.actions[3].slot, TemplateSlot::Moon);
+  EXPECT_TRUE(hall.actions[3].name.empty());
+  EXPECT_EQ(hall.actions[4].kind, Kind::EndStaging);
+  EXPECT_EQ(a->bossRooms[1].guard, BossRoomRow::Guard::NotCleared);
+  EXPECT_EQ(a->bossRooms[1].actions[0].slot, extraTemplate(2));
+  EXPECT_EQ(a->bossRooms[1].actions[0].name, "BosMira");
+  EXPECT_EQ(a->bossRooms[1].actions[1].kind, Kind::Move);
+  const BossRoomRow& gimmick = a->bossRooms[2];
+  EXPECT_EQ(gimmick.guard, BossRoomRow::Guard::Always);
+  EXPECT_EQ(gimmick.actions[0].kind, Kind::OpenWhenCleared);
+  EXPECT_EQ(gimmick.actions[0].cells, (std::vector<Cell>{{4, 3, 3}, {5, 3, 1}}));
+  EXPECT_EQ(gimmick.actions[0].name, "Break4F");
+  EXPECT_EQ(gimmick.actions[1].kind, Kind::StopSound);
+  EXPECT_EQ(gimmick.actions[1].from, 1);
 }
 
 TEST_F(AreaBlock, PassageFromAnywhereTakesEveryRoom) {
@@ -145,6 +180,38 @@ TEST_F(AreaBlock, EveryWrongEntryStopsTheLoadNamingIt) {
        json::json_pointer("/passages/2"),
        {{"anywhere", true}, {"to", 6}, {"entry", 76}},
        "area: passages: a passage from anywhere must be the area's only one"},
+      {"an action of no known kind",
+       json::json_pointer("/bossRooms/0/actions/1"),
+       {{"dance", 1}},
+       "area: bossRooms[0]: actions[1]: expected one of \"switchSound\""},
+      {"a sound the director cannot hold", json::json_pointer("/bossRooms/0/actions/0/switchSound/1"), 10,
+       "area: bossRooms[0]: actions[0]: switchSound[1]: the director has 10 sound slots"},
+      {"a sound switch of one sound",
+       json::json_pointer("/bossRooms/0/actions/0/switchSound"),
+       {1},
+       "area: bossRooms[0]: actions[0]: switchSound: expected [from, to]"},
+      {"a boss of no known slot", json::json_pointer("/bossRooms/0/actions/3/boss"), "PrefMoan",
+       "area: bossRooms[0]: actions[3]: boss: unknown template slot \"PrefMoan\""},
+      {"an entry beside an action that it does not take",
+       json::json_pointer("/bossRooms/0/actions/2/to"),
+       {1, 2, 3},
+       "area: bossRooms[0]: actions[2]: unknown entry \"to\""},
+      {"a lock box of no name", json::json_pointer("/bossRooms/0/actions/2/lockBox"), "",
+       "area: bossRooms[0]: actions[2]: lockBox: names no object"},
+      {"a staging ended in a row without a progress copy",
+       json::json_pointer("/bossRooms/1/actions/1"),
+       {{"endStaging", true}},
+       "area: bossRooms[1]: actions[1]: ends the staging of a progress copy, but the row's \"when\" names none"},
+      {"an unknown guard", json::json_pointer("/bossRooms/1/when"), "sometimes",
+       "area: bossRooms[1]: when: expected {\"copy\": ..., \"is\": ...} or \"notCleared\""},
+      {"a cleared room outside the level",
+       json::json_pointer("/bossRooms/2/actions/0/whenCleared/1"),
+       {5, 3, 15},
+       "area: bossRooms[2]: actions[0]: whenCleared[1]: room (5, 3, 15) lies outside"},
+      {"a boss from an empty extra entry", json::json_pointer("/bossRooms/1/actions/0/boss"), "PrefEobj[1]",
+       "area: bossRooms[1]: actions[0]: slot \"PrefEobj[1]\" is empty"},
+      {"a row of no actions", json::json_pointer("/bossRooms/2/actions"), json::array(), "area: bossRooms[2]: actions: lists no action"},
+      {"a hall outside the level", json::json_pointer("/bossRooms/0/cell"), {8, 5, 5}, "area: bossRooms[0]: cell: room (8, 5, 5)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -109,5 +109,37 @@ TEST_F(RunningOrder, APhysicsStepPassFollowsTheSameRules) {
                                       "b:update", "p:update", "c:update", "f:update", "g:update", "h:update", "s:update", "s:update"}));
 }
 
+// Classes with only one of the two callbacks: the engine passes over the empty default of the
+// other, and a behaviour added later brings its callback in the object's own place.
+class StepOnly : public Behaviour {
+ public:
+  void fixedUpdate() override { trace().push_back(gameObject().name() + ":fixed"); }
+};
+class FrameOnly : public Behaviour {
+ public:
+  void update() override { trace().push_back(gameObject().name() + ":update"); }
+};
+
+using RunningPasses = EngineTest;
+
+TEST_F(RunningPasses, ABehaviourAddedToARunningObjectJoinsThePassOfItsCallback) {
+  engine.classes().add<StepOnly>("StepOnly");
+  engine.classes().add<FrameOnly>("FrameOnly");
+  engine.loadSceneText(R"({"objects": [
+      {"name": "x", "behaviours": [{"class": "FrameOnly"}]},
+      {"name": "y", "behaviours": [{"class": "StepOnly"}]},
+      {"name": "z", "behaviours": [{"class": "FrameOnly"}]}]})",
+                       "S");
+  engine.frame(0.001f);
+  trace().clear();
+  engine.frame(Engine::kFixedStep);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"y:fixed", "x:update", "z:update"}));
+  engine.addBehaviour(engine.find("x"), "StepOnly");
+  engine.addBehaviour(engine.find("y"), "FrameOnly");
+  trace().clear();
+  engine.frame(Engine::kFixedStep);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"x:fixed", "y:fixed", "x:update", "y:update", "z:update"}));
+}
+
 }  // namespace
 }  // namespace kelso::testing

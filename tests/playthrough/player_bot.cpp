@@ -36,7 +36,11 @@ constexpr int kRoomCleared = 2;
 // How far out of a room he steps to come in again.
 constexpr float kStepOut = 2;
 // How often he goes out of a room and in again for foes that fled it.
-constexpr int kReentries = 3;
+constexpr int kReentries = 5;
+// How near he swings with the speed magic.
+constexpr float kFastSwingReach = 2.5f;
+// How long he fights in a room before he goes out and in again.
+constexpr float kRoomFightSeconds = 40;
 // How long he waits after a fight for the foes' shots to vanish.
 constexpr float kShotsGoneSeconds = 6;
 // A straight walk: how near the point he must come, in time, and how long he may stand still.
@@ -269,7 +273,7 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
   // A foe that fled through a wall, or a room left uncleared, is fought anew by going out and in
   // again, which brings the room's foes back: out to where he last stood before he came in.
   std::optional<Vec3> outside;
-  for (int entry = 0;; ++entry) {
+  for (int entry = 0; entry <= kReentries; ++entry) {
     WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
     if (!walk.reached) return fail("clear: " + walk.detail);
     if (!outside) {
@@ -279,22 +283,29 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
     }
     // What the room holds shut is where it stands once he is in, with its foes.
     if (entry == 0 && shut) shutAt = shut.position();
-    if (!fightAll(engine_, kFightSeconds, opened, room)) {
-      std::string left;
-      for (GameObject o : foesStanding(engine_, room)) left += " " + o.name() + " at " + text(o.position());
-      return fail("clear: after " + std::to_string(kFightSeconds) + " s, from " + text(engine_.find(names::kSwordsman).position()) +
-                  " these still stand:" + left);
+    // A foe he cannot catch in a while is left for the next time in. With the speed magic he
+    // catches one that backs away, and goes nearer before he swings: he stops dead to swing, so
+    // the wave flies slowly.
+    MyMove& m = *swordsman(engine_);
+    if (s.speed && selectMagic(m, magic_code::kSpeed)) {
+      press(m, &MyMove::MagicOn, "MagicOn");
+      reflexes_.magicHeld = true;
     }
+    fightAll(engine_, kRoomFightSeconds, opened, room, reflexes_.magicHeld ? kFastSwingReach : kSwingReach);
+    // He may have fallen in the fight, and the scene with him.
+    if (MyMove* after = swordsman(engine_); after && reflexes_.magicHeld) press(*after, &MyMove::MagicOff, "MagicOff");
+    reflexes_.magicHeld = false;
+    // Their shots too: one still flying keeps the room from counting, or the way shut.
+    for (float t = 0; t < kShotsGoneSeconds && !opened() && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
     if (shut && opened()) return true;
-    const bool fled = !foesStanding(engine_).empty();
-    // Their shots too.
-    for (float t = 0; t < kShotsGoneSeconds && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
-    if (!fled && shut) return fail("clear: every foe beaten, \"" + s.opens + "\" stays where it was");
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, *outside}, level);
     if (!walk.reached) return fail("clear: out of the room again: " + walk.detail);
     if (!shut && counted()) return true;
-    if (entry == kReentries) return fail("clear: the room is not cleared after " + std::to_string(kReentries + 1) + " fights in it");
   }
+  std::string left;
+  for (GameObject o : foesStanding(engine_)) left += " " + o.name() + " at " + text(o.position());
+  return fail("clear: " + (shut ? "\"" + s.opens + "\" is still shut" : std::string("the room is not counted cleared")) + " after " +
+              std::to_string(kReentries + 1) + " times in it; foes left:" + (left.empty() ? " none" : left));
 }
 
 WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {

@@ -4,7 +4,7 @@
 //   KELSO_ROUTE_FROM=<leg index> KELSO_ROUTE_STATE=<record.json> build/tests/kelso_tests
 // --gtest_also_run_disabled_tests --gtest_filter='*FromALeg*'
 // where the record is a --state file whose AriaMove is the entry code to arrive by (KELSO_ROUTE
-// may name another route file).
+// may name another route file, KELSO_ROUTE_SEED another seed).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,7 +35,9 @@ TEST(PlaythroughForDevelopment, DISABLED_FromALegOverAGivenRecord) {
   fs::create_directories(prefs);
   MyMove::resetProgress();
   headless::EngineSetup setup;
-  setup.seed = 1;
+  // Another seed (KELSO_ROUTE_SEED) tries the legs over other draws of the game's chances.
+  const char* seed = std::getenv("KELSO_ROUTE_SEED");
+  setup.seed = seed ? std::stoul(seed) : 1;
   setup.language = Language::English;
   setup.date = {4, 1};
   headless::GameEngine game = headless::makeGameEngine(setup, std::make_unique<FilePrefStore>(prefs));
@@ -43,7 +45,7 @@ TEST(PlaythroughForDevelopment, DISABLED_FromALegOverAGivenRecord) {
   ASSERT_EQ(MyMove::Aria, route.legs[leg].area) << "the record's Aria is not the leg's area";
   game.engine->loadSceneNow(route.legs[leg].scene);
 
-  headless::Recorder script((prefs / "from.script").string(), {route.legs[leg].scene, 1, Language::English, {4, 1}, state, prefs});
+  headless::Recorder script((prefs / "from.script").string(), {route.legs[leg].scene, setup.seed, Language::English, {4, 1}, state, prefs});
   PlayerBot bot(*game.engine, script);
   RoutePlace place{leg, 0};
   while (std::optional<RoutePlace> saved = bot.play(route, place)) place = *saved;

@@ -47,8 +47,8 @@ void Reflexes::afterFrame(float seconds) {
   if (!magicHeld && MyMove::hp <= MyMove::maxhp * kLowShare && heal(*m)) return;
   if (sinceSwing_ < kSwingEvery || m->deltaSWD > 0) return;
   const Vec3 at = me.position();
-  for (GameObject o : engine_.allObjects()) {
-    if (o.tag() != tags::kEnemyTag || o.removing() || !inTheWay(o.position() - at, m->DIST)) continue;
+  for (GameObject o : engine_.collectByTag(tags::kEnemyTag)) {
+    if (o.removing() || !inTheWay(o.position() - at, m->DIST)) continue;
     press(*m, &MyMove::ShowdOn, "ShowdOn");
     sinceSwing_ = 0;
     return;

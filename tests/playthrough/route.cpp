@@ -45,8 +45,8 @@ RouteStep readStep(const nlohmann::json& j) {
   }
   s.button = j.value("button", "");
   const std::string magic = j.value("magic", "");
-  if (!magic.empty() && (magic != "speed" || s.action != "straight"))
-    throw std::runtime_error("only a straight walk holds a magic, and only the speed magic (\"magic\": \"speed\")");
+  if (!magic.empty() && (magic != "speed" || (s.action != "straight" && s.action != "clear")))
+    throw std::runtime_error("only a straight walk or a room's fight holds a magic, and only the speed magic (\"magic\": \"speed\")");
   s.speed = magic == "speed";
   s.shielded = j.value("shielded", false);
   if (s.shielded && s.action != "fight") throw std::runtime_error("only a fight's foe is shielded");

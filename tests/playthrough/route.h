@@ -24,7 +24,7 @@ struct RouteStep {
   bool thenContinue = false;         // save: the run ends here and goes on with Continue
   std::string opens;                 // break, bomb, burn, cure: every object so named, nearest first, until this one moves;
                                      // clear: the fight may end once this one has moved
-  bool speed = false;                // straight: with the speed magic held on the way
+  bool speed = false;                // straight: with the speed magic held on the way; clear: in the fight
   bool shielded = false;             // fight: its shield stops the sword from the front, so he goes at its side
   std::string reaches;               // break, bomb, burn: as with `opens`, until a way on foot leads to this one
   std::vector<std::string> objects;  // break, bomb, burn with `opens`: the names of a puzzle's parts, when they differ

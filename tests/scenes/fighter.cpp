@@ -13,7 +13,6 @@ namespace kelso::testing {
 namespace {
 
 constexpr float kAlign = 0.8f;  // how far off the foe's line he may stand
-constexpr float kReach = 4;     // how near he goes to swing
 // A shielded charger turns to face him along x while he stands within 3 of its row, unless he
 // is as near to its column too, where it turns along z: from there it shows him its side.
 constexpr float kSideReach = 2.5f;
@@ -59,7 +58,7 @@ class Fighter {
 
 }  // namespace
 
-bool fight(Engine& engine, GameObject foe, float seconds, Approach approach) {
+bool fight(Engine& engine, GameObject foe, float seconds, Approach approach, float reach) {
   GameObject me = engine.find(names::kSwordsman);
   if (!me || !me.behaviour<MyMove>()) return false;
   MyMove& m = *me.behaviour<MyMove>();
@@ -76,7 +75,7 @@ bool fight(Engine& engine, GameObject foe, float seconds, Approach approach) {
       f.hold(opposite(toward));
     } else if (std::fabs(across) > kAlign) {
       f.hold(alongX ? (across > 0 ? 3 : 4) : (across > 0 ? 2 : 1));
-    } else if (std::fabs(along) > (fromTheSide ? kSideReach : kReach) || m.DIST != toward) {
+    } else if (std::fabs(along) > (fromTheSide ? kSideReach : reach) || m.DIST != toward) {
       f.hold(toward);
     } else {
       f.hold(0);
@@ -110,14 +109,14 @@ std::vector<GameObject> foesStanding(Engine& engine, std::optional<Cell> room) {
   return foes;
 }
 
-bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room) {
+bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room, float reach) {
   for (float left = seconds; left > 0;) {
     if (done && done()) return true;
     const std::vector<GameObject> foes = foesStanding(engine, room);
     if (foes.empty()) return true;
     const double before = engine.time();
     // In slices, so that a foe that left the room is let go and the nearest is taken anew.
-    fight(engine, foes.front(), std::min(left, kFightSlice));
+    fight(engine, foes.front(), std::min(left, kFightSlice), Approach::HeadOn, reach);
     left -= static_cast<float>(engine.time() - before);
   }
   return (done && done()) || foesStanding(engine, room).empty();

@@ -13,15 +13,19 @@
 
 namespace kelso::testing {
 
+// How near he goes to a foe to swing: the sword wave's flight, less a little.
+inline constexpr float kSwingReach = 4;
 // Head-on, or from the side for a foe whose shield stops the sword from the front (the mummies).
 enum class Approach { HeadOn, FromTheSide };
-// Fights `foe` until it is gone (true) or `seconds` of game time ran out (false).
-bool fight(Engine& engine, GameObject foe, float seconds, Approach approach = Approach::HeadOn);
+// Fights `foe` until it is gone (true) or `seconds` of game time ran out (false), swinging from
+// `reach` or nearer.
+bool fight(Engine& engine, GameObject foe, float seconds, Approach approach = Approach::HeadOn, float reach = kSwingReach);
 
 // The enemies and bosses standing in the scene (their shots left out), nearest to him first;
 // with a room, only those over its cell's ground (any height).
 std::vector<GameObject> foesStanding(Engine& engine, std::optional<Cell> room = std::nullopt);
 // Fights those, nearest first, until none stands (true), `done` holds (true) or `seconds` ran out.
-bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room = std::nullopt);
+bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room = std::nullopt,
+              float reach = kSwingReach);
 
 }  // namespace kelso::testing

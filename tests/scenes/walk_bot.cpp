@@ -110,10 +110,12 @@ WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameO
     : WalkGrid(Input(level, boxes, goal, swordsman)) {}
 
 WalkGrid::WalkGrid(const Input& in) : rooms_(in.rooms) {
-  for (size_t r = 0; r < rooms_.size(); ++r) columns_[{rooms_[r].cell.x, rooms_[r].cell.z}].push_back(static_cast<int>(r));
+  for (size_t r = 0; r < rooms_.size(); ++r)
+    if (inGrid(rooms_[r].cell)) columns_[static_cast<size_t>(rooms_[r].cell.x * kGridZ + rooms_[r].cell.z)].push_back(static_cast<int>(r));
   const size_t n = rooms_.size() * kSquares * kSquares;
   blocked_.assign(n, 0);
   nearWall_.assign(n, 0);
+  drops_.assign(n, 0);
   ground_.assign(n, -std::numeric_limits<float>::infinity());
   blockTop_.assign(n, -std::numeric_limits<float>::infinity());
   for (const Input::Box& b : in.boxes)
@@ -165,9 +167,28 @@ Vec3 WalkGrid::centre(const Node& n) const {
   return c;
 }
 
+const std::vector<int>* WalkGrid::column(int cx, int cz) const {
+  if (cx < 0 || cx >= kGridX || cz < 0 || cz >= kGridZ) return nullptr;
+  const std::vector<int>& rooms = columns_[static_cast<size_t>(cx * kGridZ + cz)];
+  return rooms.empty() ? nullptr : &rooms;
+}
+
+std::vector<size_t> WalkGrid::roomsUnder(float loX, float hiX, float loZ, float hiZ) const {
+  // The columns of cells the span touches, one more on each side for the edges; the callers
+  // test the overlap exactly.
+  std::vector<size_t> out;
+  const int cx0 = static_cast<int>(std::floor(loX / kRoomWidth)) - 1, cx1 = static_cast<int>(std::floor(hiX / kRoomWidth)) + 1;
+  const int cz0 = static_cast<int>(std::floor(loZ / kRoomDepth)) - 1, cz1 = static_cast<int>(std::floor(hiZ / kRoomDepth)) + 1;
+  for (int cx = cx0; cx <= cx1; ++cx)
+    for (int cz = cz0; cz <= cz1; ++cz)
+      if (const std::vector<int>* rooms = column(cx, cz))
+        for (int r : *rooms) out.push_back(static_cast<size_t>(r));
+  return out;
+}
+
 void WalkGrid::raise(const SolidBox& b) {
   const Aabb a = bounds(b);
-  for (size_t r = 0; r < rooms_.size(); ++r) {
+  for (size_t r : roomsUnder(a.lo.x, a.hi.x, a.lo.z, a.hi.z)) {
     const LevelRoom& room = rooms_[r];
     const float x0 = room.x0(), z0 = room.z0();
     if (!overlaps(a.lo.x, a.hi.x, x0, x0 + kSquares) || !overlaps(a.lo.z, a.hi.z, z0, z0 + kSquares)) continue;
@@ -189,9 +210,9 @@ float WalkGrid::groundAt(float x, float z, float nearY) const {
   float best = nearY;
   float bestGap = std::numeric_limits<float>::infinity();
   int cx = static_cast<int>(std::floor(x / kRoomWidth)), cz = static_cast<int>(std::floor(z / kRoomDepth));
-  auto it = columns_.find({cx, cz});
-  if (it == columns_.end()) return best;
-  for (int r : it->second) {
+  const std::vector<int>* rooms = column(cx, cz);
+  if (!rooms) return best;
+  for (int r : *rooms) {
     const LevelRoom& room = rooms_[static_cast<size_t>(r)];
     int gx = std::clamp(static_cast<int>(x - room.x0()), 0, kSquares - 1),
         gz = std::clamp(static_cast<int>(z - room.z0()), 0, kSquares - 1);
@@ -208,9 +229,10 @@ void WalkGrid::block(const SolidBox& b, float m) {
   const Aabb a = bounds(b);
   const bool upright = std::fabs((b.rotation * Vec3::up()).y - 1) < 1e-7f;  // even a gentle ramp is tilted
   const Quat inv = b.rotation.inverse();
+  const bool turned = !(b.rotation == Quat::identity());  // most boxes are not: no rotations then
   // Whether the box stands in his way over ground at height h.
   auto inTheWay = [](float lo, float hi, float h) { return overlaps(lo, hi, h + kStepUp, h + kBodyTop); };
-  for (size_t r = 0; r < rooms_.size(); ++r) {
+  for (size_t r : roomsUnder(a.lo.x - m, a.hi.x + m, a.lo.z - m, a.hi.z + m)) {
     const LevelRoom& room = rooms_[r];
     const float x0 = room.x0(), z0 = room.z0();
     if (!overlaps(a.lo.x - m, a.hi.x + m, x0, x0 + kSquares) || !overlaps(a.lo.z - m, a.hi.z + m, z0, z0 + kSquares)) continue;
@@ -229,10 +251,12 @@ void WalkGrid::block(const SolidBox& b, float m) {
         };
         const Vec3 c = centre({static_cast<int>(r), gx, gz});
         if (upright) {
-          Vec3 local = inv * Vec3{c.x - b.center.x, 0, c.z - b.center.z};
+          const Vec3 offset{c.x - b.center.x, 0, c.z - b.center.z};
+          Vec3 local = turned ? inv * offset : offset;
           if (std::fabs(local.x) > b.half.x + m || std::fabs(local.z) > b.half.z + m) continue;
           // The step he would have to take is at the box's edge, where the ground may lie lower.
-          Vec3 edge = b.center + b.rotation * Vec3{std::clamp(local.x, -b.half.x, b.half.x), 0, std::clamp(local.z, -b.half.z, b.half.z)};
+          const Vec3 toEdge{std::clamp(local.x, -b.half.x, b.half.x), 0, std::clamp(local.z, -b.half.z, b.half.z)};
+          Vec3 edge = b.center + (turned ? b.rotation * toEdge : toEdge);
           float h = std::min(c.y, groundAt(edge.x, edge.z, c.y));
           if (inTheWay(b.center.y - b.half.y, b.center.y + b.half.y, h)) mark(b.center.y + b.half.y);
           continue;
@@ -252,6 +276,9 @@ void WalkGrid::link() {
   for (size_t r = 0; r < rooms_.size(); ++r) {
     const LevelRoom& room = rooms_[r];
     for (int s = 0; s < 4; ++s) {
+      static const std::vector<int> kNone;
+      const std::vector<int>* column = this->column(room.cell.x + kDx[s], room.cell.z + kDz[s]);
+      const std::vector<int>& beside = column ? *column : kNone;  // the rooms of the next column, in order
       for (int t = 0; t < kSquares; ++t) {
         // The border squares on both sides: this room's, and the neighbour's facing it.
         const int gx = s < 2 ? t : (s == 2 ? kSquares - 1 : 0), gz = s < 2 ? (s == 0 ? kSquares - 1 : 0) : t;
@@ -259,9 +286,8 @@ void WalkGrid::link() {
         const float here = ground_[static_cast<size_t>(id(static_cast<int>(r), gx, gz))];
         int best = -1;
         float bestGap = kClimbPerUnit;
-        for (size_t o = 0; o < rooms_.size(); ++o) {
-          const LevelRoom& other = rooms_[o];
-          if (other.cell.x != room.cell.x + kDx[s] || other.cell.z != room.cell.z + kDz[s]) continue;
+        for (int next : beside) {
+          const size_t o = static_cast<size_t>(next);
           float gap = std::fabs(ground_[static_cast<size_t>(id(static_cast<int>(o), ox, oz))] - here);
           if (gap <= bestGap) {
             best = static_cast<int>(o);
@@ -273,6 +299,8 @@ void WalkGrid::link() {
     }
   }
 }
+
+constexpr unsigned char kNoDrops = 1, kSomeDrops = 2;
 
 void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const {
   out.clear();
@@ -300,6 +328,9 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
   if (c.gx == kSquares - 1) cross(2, c.gz, 0, c.gz);
   if (c.gx == 0) cross(3, c.gz, kSquares - 1, c.gz);
   // Off an edge: straight on over the cliff's face to the first free square of lower ground.
+  unsigned char& drops = drops_[static_cast<size_t>(i)];
+  if (drops == kNoDrops) return;
+  const size_t before = out.size();
   const Vec3 from = centre(c);
   for (int side = 0; side < 4; ++side) {
     for (int k = 1; k <= kDropReach; ++k) {
@@ -317,13 +348,14 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
       if (blockTop_[static_cast<size_t>(*below)] > from.y + kStepUp) break;  // a wall, not the cliff he stands on
     }
   }
+  drops = out.size() > before ? kSomeDrops : kNoDrops;
 }
 
 std::optional<int> WalkGrid::squareAt(float x, float z, float lowest, float highest) const {
-  auto it = columns_.find({static_cast<int>(std::floor(x / kRoomWidth)), static_cast<int>(std::floor(z / kRoomDepth))});
-  if (it == columns_.end()) return std::nullopt;
+  const std::vector<int>* rooms = column(static_cast<int>(std::floor(x / kRoomWidth)), static_cast<int>(std::floor(z / kRoomDepth)));
+  if (!rooms) return std::nullopt;
   std::optional<int> best;
-  for (int r : it->second) {
+  for (int r : *rooms) {
     const LevelRoom& room = rooms_[static_cast<size_t>(r)];
     int sq =
         id(r, std::clamp(static_cast<int>(x - room.x0()), 0, kSquares - 1), std::clamp(static_cast<int>(z - room.z0()), 0, kSquares - 1));

@@ -55,6 +55,8 @@ class WalkGrid {
   Vec3 nominal(const Node& n) const;  // the square's centre on the level room's own ground
   Vec3 centre(const Node& n) const;   // on the highest ground box there
   void raise(const SolidBox& ground);
+  // The rooms whose cells lie under or beside the span of x and z.
+  std::vector<size_t> roomsUnder(float loX, float hiX, float loZ, float hiZ) const;
   std::optional<int> startNode(const Vec3& p) const;
   // The nodes one step away, with the step's cost.
   void neighbours(int id, std::vector<std::pair<int, float>>& out) const;
@@ -66,8 +68,13 @@ class WalkGrid {
   void link();
 
   std::vector<LevelRoom> rooms_;
-  std::map<std::pair<int, int>, std::vector<int>> columns_;  // rooms by their cell's x and z
+  // The rooms of a column of cells, by the cells' x and z; none outside the grid.
+  const std::vector<int>* column(int cx, int cz) const;
+  std::array<std::vector<int>, kGridX * kGridZ> columns_;
   std::vector<unsigned char> blocked_, nearWall_;
+  // Per square, learnt on its first expansion: whether a drop over a cliff leads on from it
+  // (0 not known yet, 1 none, 2 some). Most have none, and the probe is dear.
+  mutable std::vector<unsigned char> drops_;
   std::vector<float> ground_;
   std::vector<float> blockTop_;  // the highest box top in the way on each square
   // For each room and side (n, s, e, w), the room each square of the side joins, or -1.

@@ -21,6 +21,8 @@ TEST(TownData, TheCompiledInTablesAreReadWhole) {
   EXPECT_EQ(d.rewards.size(), 4u);
   EXPECT_EQ(d.pages.size(), 14u);
   for (int code = 1; code <= 5; ++code) EXPECT_NE(goodForCode(code), nullptr) << code;
+  EXPECT_EQ(d.continues.size(), 7u);
+  EXPECT_EQ(d.areaServices.size(), 9u);
 }
 
 // The compiled-in files with one of them replaced.
@@ -51,6 +53,7 @@ TEST(TownData, AWrongEntryNamesTheFileAndTheEntry) {
   };
   const std::string goods = embeddedTownFile("goods");
   const std::string services = embeddedTownFile("services");
+  const std::string chests = embeddedTownFile("chests");
   struct Case {
     std::string file, text, message;
   };
@@ -68,6 +71,21 @@ TEST(TownData, AWrongEntryNamesTheFileAndTheEntry) {
        "data/town/services.json: dealer[0].when.Item: expected an item slot 0 to 9, found 15"},
       {"townspeople", "{\"townspeople\": [{\"area\": 1}]}", "data/town/townspeople.json: townspeople[0]: missing \"name\""},
       {"chests", "{\"chests\": [", "data/town/chests.json: "},
+      {"chests", replace(chests, "{\"area\": 2, \"entry\": 9992}", "{\"area\": 1, \"entry\": 9992}"),
+       "data/town/chests.json: continues[1].area: area 1 is listed twice"},
+      {"chests", replace(chests, "{\"area\": 2, \"entry\": 9992}", "{\"area\": 0, \"entry\": 9992}"),
+       "data/town/chests.json: continues[1].area: expected an area number 1 or more, found 0"},
+      {"chests", replace(chests, "\"entry\": 9992", "\"entry\": 0"), "data/town/chests.json: continues[1].entry: expected an entry code 1"},
+      {"services",
+       replace(services, "{\"area\": 5, \"code\": 888, \"ad\": \"interstitial\"}", "{\"area\": 5, \"code\": 888, \"ad\": \"video\"}"),
+       "data/town/services.json: areaServices[0].ad: expected \"interstitial\" or \"rewarded\""},
+      {"services", replace(services, "\"teleport\": 3", "\"teleport\": 0"),
+       "data/town/services.json: areaServices[7].teleport: expected an area number 1 or more, found 0"},
+      {"services",
+       replace(services, "{\"area\": 7, \"code\": 888, \"ad\": \"interstitial\"}", "{\"area\": 7, \"code\": 888, \"ad\": \"rewarded\"}"),
+       "data/town/services.json: areaServices[1]: bonus code 888 is served differently in area 5"},
+      {"services", replace(services, "{\"area\": 7, \"code\": 888", "{\"area\": 5, \"code\": 888"),
+       "data/town/services.json: areaServices[1].area: area 5 is listed twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

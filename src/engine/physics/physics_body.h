@@ -32,6 +32,12 @@ struct PhysicsBody {
   // The trigger colliders of an object that has solid ones too; it follows `main`.
   std::unique_ptr<btCollisionObject> triggerPart;
 
+  // The last rotation set by the logic and the basis made of it: a shot or an enemy moved along
+  // its heading sets the same rotation step after step.
+  Quat lastRot;
+  btMatrix3x3 lastBasis = btMatrix3x3::getIdentity();
+  bool hasLastRot = false;
+
   size_t slot = kNoSlot;         // in the world's list of all bodies
   size_t dynamicSlot = kNoSlot;  // in the world's list of dynamic bodies
 };

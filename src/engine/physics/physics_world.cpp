@@ -4,6 +4,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstring>
+
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/physics_body.h"
 
@@ -66,6 +68,17 @@ btTransform transformOf(const Vec3& pos, const Quat& rot) {
   else
     q = btQuaternion::getIdentity();
   return btTransform(q, toBt(pos));
+}
+
+// transformOf(pos, rot) with the basis remembered for the body's last rotation; the same bits of
+// rotation give the same basis, so the result is the same.
+btTransform poseOf(PhysicsBody& b, const Vec3& pos, const Quat& rot) {
+  if (!b.hasLastRot || std::memcmp(&b.lastRot, &rot, sizeof rot) != 0) {
+    b.lastBasis = transformOf(Vec3::zero(), rot).getBasis();
+    b.lastRot = rot;
+    b.hasLastRot = true;
+  }
+  return btTransform(b.lastBasis, toBt(pos));
 }
 
 void placeAt(btCollisionObject& o, const btTransform& t) {
@@ -228,10 +241,13 @@ void PhysicsWorld::removeBody(PhysicsBody* body, std::vector<ContactEvent>& out)
 void PhysicsWorld::setPose(PhysicsBody* body, const Vec3& pos, const Quat& rot) {
   if (!body) return;
   btDiscreteDynamicsWorld& world = impl_->world;
+  const bool isStatic = body->kind == BodyKind::Static;
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-  growBy(lo, hi, body->main.get());
-  growBy(lo, hi, body->triggerPart.get());
-  btTransform t = transformOf(pos, rot);
+  if (isStatic) {
+    growBy(lo, hi, body->main.get());
+    growBy(lo, hi, body->triggerPart.get());
+  }
+  btTransform t = poseOf(*body, pos, rot);
   placeAt(*body->main, t);
   if (body->kind == BodyKind::Dynamic) body->main->activate(true);
   world.updateSingleAabb(body->main.get());
@@ -239,7 +255,7 @@ void PhysicsWorld::setPose(PhysicsBody* body, const Vec3& pos, const Quat& rot) 
     placeAt(*body->triggerPart, t);
     world.updateSingleAabb(body->triggerPart.get());
   }
-  if (body->kind != BodyKind::Static) return;
+  if (!isStatic) return;
   // Bullet never looks again at a sleeping body touching a static one, so a moved wall would
   // leave it floating (or sunk in): wake what it left and what it reached.
   growBy(lo, hi, body->main.get());
