@@ -1,10 +1,13 @@
 #pragma once
 // Small readers shared by the scene loader and the level expander; `bad` reports a wrong entry.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -35,10 +38,21 @@ inline Color readColor(const json& j, const Bad& bad) {
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
 }
 
-inline void checkKeys(const json& j, const std::set<std::string>& allowed, const Bad& bad) {
+// `j` is an object whose every key `allowed` holds.
+template <class Allowed>
+void checkKeysIn(const json& j, const Allowed& allowed, const Bad& bad) {
   if (!j.is_object()) bad("expected an object, found " + j.dump());
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (!allowed.count(it.key())) bad("unknown entry \"" + it.key() + "\"");
+    if (!allowed(it.key())) bad("unknown entry \"" + it.key() + "\"");
+}
+inline void checkKeys(const json& j, const std::set<std::string>& allowed, const Bad& bad) {
+  checkKeysIn(
+      j, [&](const std::string& k) { return allowed.count(k) > 0; }, bad);
+}
+// A short list written at the call builds no set: every spawned copy is read through these.
+inline void checkKeys(const json& j, std::initializer_list<std::string_view> allowed, const Bad& bad) {
+  checkKeysIn(
+      j, [&](const std::string& k) { return std::find(allowed.begin(), allowed.end(), k) != allowed.end(); }, bad);
 }
 
 template <class T>
