@@ -473,9 +473,9 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
   std::vector<uint32_t> goalKey;
   for (const Aabb& a : targets)
     for (float f : {a.lo.x, a.lo.y, a.lo.z, a.hi.x, a.hi.y, a.hi.z}) goalKey.push_back(std::bit_cast<uint32_t>(f));
-  if (const Plan* known = memo().findPlan(groundSerial_, blockers_, *start, goalKey)) return *known;
+  if (const Memo::KnownPlan* known = memo().findPlan(groundSerial_, blockers_, *start, &goalKey)) return known->plan;
   auto remember = [&](Plan found) {
-    memo().keepPlan({groundSerial_, *start, std::move(goalKey), blockers_, found});
+    memo().keepPlan({groundSerial_, *start, std::move(goalKey), blockers_, found, std::nullopt});
     return found;
   };
   // The search's numbers per square live on between plans (Memo::Search): a plan over a large
@@ -520,6 +520,8 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
 std::string WalkGrid::reachableRooms(const Vec3& from) const {
   std::optional<int> start = startNode(from);
   if (!start) return "none";
+  Memo::KnownPlan* failed = memo().findPlan(groundSerial_, blockers_, *start, nullptr);
+  if (failed && failed->rooms) return *failed->rooms;
   std::vector<unsigned char> seen(blocked_.size(), 0);
   std::vector<int> todo = {*start};
   seen[static_cast<size_t>(*start)] = 1;
@@ -538,6 +540,7 @@ std::string WalkGrid::reachableRooms(const Vec3& from) const {
   }
   std::string s;
   for (int r : rooms) s += (s.empty() ? "" : " ") + text(rooms_[static_cast<size_t>(r)].cell);
+  if (failed) failed->rooms = s;
   return s;
 }
 
