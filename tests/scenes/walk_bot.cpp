@@ -374,18 +374,23 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
   if (drops == kNoDrops) return;
   const size_t before = out.size();
   const Vec3 from = centre(c);
-  // In a room alone in its column of cells, a square of the room is the only one under a point.
+  // Within his own cell the point lies over the same square of each room of its column: squareAt
+  // without the arithmetic of finding them.
   const std::vector<int>* own = column(rooms_[static_cast<size_t>(c.room)].cell.x, rooms_[static_cast<size_t>(c.room)].cell.z);
-  const bool alone = own && own->size() == 1;
   for (int side = 0; side < 4; ++side) {
     for (int k = 1; k <= kDropReach; ++k) {
       const float x = from.x + static_cast<float>(kDx[side] * k), z = from.z + static_cast<float>(kDz[side] * k);
       const int gx = c.gx + kDx[side] * k, gz = c.gz + kDz[side] * k;
       auto squareThere = [&](float lowest, float highest) -> std::optional<int> {
-        if (!alone || gx < 0 || gx >= kSquares || gz < 0 || gz >= kSquares) return squareAt(x, z, lowest, highest);
-        const int there = id(c.room, gx, gz);
-        const float g = ground_[static_cast<size_t>(there)];
-        return g >= lowest && g <= highest ? std::optional<int>(there) : std::nullopt;
+        if (gx < 0 || gx >= kSquares || gz < 0 || gz >= kSquares) return squareAt(x, z, lowest, highest);
+        if (!own) return std::nullopt;
+        std::optional<int> best;
+        for (int r : *own) {
+          const int there = id(r, gx, gz);
+          const float g = ground_[static_cast<size_t>(there)];
+          if (g >= lowest && g <= highest && (!best || g > ground_[static_cast<size_t>(*best)])) best = there;
+        }
+        return best;
       };
       if (std::optional<int> level = squareThere(from.y - kClimbPerUnit, from.y + kClimbPerUnit)) {
         // Ground at his own height: walking goes on there, or a wall stops him.
