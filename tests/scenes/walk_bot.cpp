@@ -343,22 +343,29 @@ void WalkGrid::link() {
 }
 
 constexpr unsigned char kNoDrops = 1, kSomeDrops = 2;
+// The steps to the eight squares around one, in the order the plan tries them.
+constexpr int kAroundX[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+constexpr int kAroundZ[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 
 void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const {
   out.clear();
   const Node c = node(i);
   auto freeAt = [&](int room, int x, int z) { return !blocked_[static_cast<size_t>(id(room, x, z))]; };
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dz = -1; dz <= 1; ++dz) {
-      if (!dx && !dz) continue;
-      int x = c.gx + dx, z = c.gz + dz;
-      if (x < 0 || x >= kSquares || z < 0 || z >= kSquares || !freeAt(c.room, x, z)) continue;
-      if (dx && dz && (!freeAt(c.room, c.gx + dx, c.gz) || !freeAt(c.room, c.gx, c.gz + dz))) continue;
-      int to = id(c.room, x, z);
-      if (std::fabs(ground_[static_cast<size_t>(to)] - ground_[static_cast<size_t>(i)]) > kClimbPerUnit * (dx && dz ? 1.414f : 1.0f))
-        continue;
-      out.emplace_back(to, (dx && dz ? 1.414f : 1.0f) + (nearWall_[static_cast<size_t>(to)] ? kNearWallCost : 0));
-    }
+  // The eight squares around, by their offset from this one within the room.
+  const int room0 = id(c.room, 0, 0), here = i - room0;
+  const unsigned char* blocked = &blocked_[static_cast<size_t>(room0)];
+  const unsigned char* nearWall = &nearWall_[static_cast<size_t>(room0)];
+  const float* ground = &ground_[static_cast<size_t>(room0)];
+  for (int d = 0; d < 8; ++d) {
+    const int dx = kAroundX[d], dz = kAroundZ[d], x = c.gx + dx, z = c.gz + dz;
+    if (x < 0 || x >= kSquares || z < 0 || z >= kSquares) continue;
+    const int to = here + dx * kSquares + dz;
+    if (blocked[to]) continue;
+    const bool diagonal = dx && dz;
+    if (diagonal && (blocked[here + dx * kSquares] || blocked[here + dz])) continue;
+    if (std::fabs(ground[to] - ground[here]) > kClimbPerUnit * (diagonal ? 1.414f : 1.0f)) continue;
+    out.emplace_back(room0 + to, (diagonal ? 1.414f : 1.0f) + (nearWall[to] ? kNearWallCost : 0));
+  }
   // Across the room's border, where the neighbour's ground meets this one's.
   const auto& sides = links_[static_cast<size_t>(c.room)];
   auto cross = [&](int side, int t, int x, int z) {
