@@ -255,9 +255,11 @@ void WalkGrid::block(const SolidBox& b, float m) {
           Vec3 local = turned ? inv * offset : offset;
           if (std::fabs(local.x) > b.half.x + m || std::fabs(local.z) > b.half.z + m) continue;
           // The step he would have to take is at the box's edge, where the ground may lie lower.
+          // Over the box's own footprint the edge is the square itself, whose ground is c.y.
+          const bool inside = std::fabs(local.x) <= b.half.x && std::fabs(local.z) <= b.half.z;
           const Vec3 toEdge{std::clamp(local.x, -b.half.x, b.half.x), 0, std::clamp(local.z, -b.half.z, b.half.z)};
-          Vec3 edge = b.center + (turned ? b.rotation * toEdge : toEdge);
-          float h = std::min(c.y, groundAt(edge.x, edge.z, c.y));
+          const Vec3 edge = b.center + (turned ? b.rotation * toEdge : toEdge);
+          const float h = inside ? c.y : std::min(c.y, groundAt(edge.x, edge.z, c.y));
           if (inTheWay(b.center.y - b.half.y, b.center.y + b.half.y, h)) mark(b.center.y + b.half.y);
           continue;
         }

@@ -437,9 +437,10 @@ void FrontEnd::render(int width, int height) {
   ui_.begin(width, height, language_);
   UiFrame f = layoutCanvas(canvasOf(e), map, [this](GameObject b) { return buttonEnabled(b); });
   if (onTitle()) drawTitle(ui_, language_, map);
-  for (const EdgeMarker& m : markers) drawEdgeMarker(ui_, m, map.scale);
   feedback_.drawVeil(ui_, width, height);
   ui_.draw(f);
+  // Over the buttons, which line the screen's edges where the markers stand.
+  for (const EdgeMarker& m : markers) drawEdgeMarker(ui_, m, map.scale);
   if (std::vector<GameObject> buttons = menuButtons(width, height); !buttons.empty()) {
     for (const ButtonItem& b : f.buttons)
       if (!buttons.empty() && b.object == buttons[static_cast<size_t>(std::min<int>(titleFocus_, static_cast<int>(buttons.size()) - 1))])

@@ -85,12 +85,11 @@ void main() {
 }
 )";
 
-// UI_TEXT: a text texture; UI_PANEL: a panel of a rounded, round or diamond outline (uShape 1
-// to 3) with a darker rim; neither: a plain rectangle.
+// UI_TEXT: a text texture; UI_ROUND, UI_CIRCLE, UI_DIAMOND: a panel of that outline with a
+// darker rim; none of them: a plain rectangle.
 constexpr const char* kUiFragment = R"(in vec2 vUv;
 uniform vec4 uRect;
 uniform vec4 uColor;
-uniform int uShape;
 uniform int uGrey;
 uniform float uScale;
 uniform sampler2D uTex;
@@ -102,21 +101,20 @@ void main() {
 #else
   vec2 half_ = uRect.zw * 0.5;
   vec2 p = (vUv - 0.5) * uRect.zw;
-#if defined(UI_PANEL)
   float m = min(half_.x, half_.y);
-  float d;
-  if (uShape == 1) {
-    float r = min(m, 14.0 * uScale);
-    vec2 q = abs(p) - (half_ - vec2(r));
-    d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-  } else if (uShape == 2) {
-    d = (length(p / half_) - 1.0) * m;
-  } else {
-    d = (abs(p.x) / half_.x + abs(p.y) / half_.y - 1.0) * m * 0.7;
-  }
-  if (d > -3.0 * uScale) c.rgb *= 0.55;
+#if defined(UI_ROUND)
+  float r = min(m, 14.0 * uScale);
+  vec2 q = abs(p) - (half_ - vec2(r));
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+#elif defined(UI_CIRCLE)
+  float d = (length(p / half_) - 1.0) * m;
+#elif defined(UI_DIAMOND)
+  float d = (abs(p.x) / half_.x + abs(p.y) / half_.y - 1.0) * m * 0.7;
 #else
   float d = max(abs(p.x) - half_.x, abs(p.y) - half_.y);
+#endif
+#if defined(UI_ROUND) || defined(UI_CIRCLE) || defined(UI_DIAMOND)
+  if (d > -3.0 * uScale) c.rgb *= 0.55;
 #endif
   c.a *= clamp(0.5 - d, 0.0, 1.0);
 #endif
@@ -135,7 +133,9 @@ const ShaderSource kWorldShaders[kWorldSurfaces] = {
 };
 const ShaderSource kUiShaders[kUiPasses] = {
     {"ui-fill", kUiVertex, kUiFragment, ""},
-    {"ui-panel", kUiVertex, kUiFragment, "#define UI_PANEL\n"},
+    {"ui-round", kUiVertex, kUiFragment, "#define UI_ROUND\n"},
+    {"ui-circle", kUiVertex, kUiFragment, "#define UI_CIRCLE\n"},
+    {"ui-diamond", kUiVertex, kUiFragment, "#define UI_DIAMOND\n"},
     {"ui-text", kUiVertex, kUiFragment, "#define UI_TEXT\n"},
 };
 

@@ -19,9 +19,10 @@ inline constexpr int kModeLit = 0, kModeFloor = 1, kModeGlow = 2, kModeShadow = 
 inline constexpr int kWorldSurfaces = 4;
 extern const ShaderSource kWorldShaders[kWorldSurfaces];
 
-// Screen-space drawing: plain filled rectangles, shaped panels, text.
-inline constexpr int kUiFill = 0, kUiPanel = 1, kUiText = 2;
-inline constexpr int kUiPasses = 3;
+// Screen-space drawing: panels by their outline, in the order of PanelShape (Rect, Round,
+// Circle, Diamond; a Rect is a plain fill), then text.
+inline constexpr int kUiFill = 0, kUiText = 4;
+inline constexpr int kUiPasses = 5;
 extern const ShaderSource kUiShaders[kUiPasses];
 
 const std::vector<ShaderSource>& allShaders();

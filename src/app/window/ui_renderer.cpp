@@ -12,6 +12,8 @@ namespace kelso::window {
 namespace {
 
 constexpr uint64_t kKeepUnusedFrames = 90;
+// A panel is drawn by the pass of its shape's number.
+static_assert(static_cast<int>(PanelShape::Rect) == kUiFill && static_cast<int>(PanelShape::Diamond) + 1 == kUiText);
 
 }  // namespace
 
@@ -20,7 +22,6 @@ UiRenderer::Pass::Pass(const ShaderSource& s)
       screen(program.uniform("uScreen")),
       rect(program.uniform("uRect")),
       color(program.uniform("uColor")),
-      shape(program.uniform("uShape")),
       grey(program.uniform("uGrey")),
       scale(program.uniform("uScale")) {}
 
@@ -64,7 +65,7 @@ void UiRenderer::end() {
   glDisable(GL_BLEND);
 }
 
-void UiRenderer::quad(const Rect& r, const Color& c, int pass, int shape, bool greyed) {
+void UiRenderer::quad(const Rect& r, const Color& c, int pass, bool greyed) {
   const Pass& p = *passes_[static_cast<size_t>(pass)];
   if (pass != current_) {
     glUseProgram(p.program.id());
@@ -72,14 +73,13 @@ void UiRenderer::quad(const Rect& r, const Color& c, int pass, int shape, bool g
   }
   glUniform4f(p.rect, r.x, r.y, r.w, r.h);
   glUniform4f(p.color, c.r, c.g, c.b, c.a);
-  glUniform1i(p.shape, shape);
   glUniform1i(p.grey, greyed ? 1 : 0);
   meshes_.draw(MeshKind::Quad);
 }
 
 void UiRenderer::panel(const PanelItem& p) {
   if (p.rect.w <= 0 || p.rect.h <= 0) return;
-  quad(p.rect, p.color, p.shape == PanelShape::Rect ? kUiFill : kUiPanel, static_cast<int>(p.shape), p.greyed);
+  quad(p.rect, p.color, static_cast<int>(p.shape), p.greyed);
   if (!p.glyph.empty()) {
     const std::string glyph = label(p.glyph, language_);
     // A word is shrunk to fit across its panel, a single glyph fills it.
@@ -136,8 +136,8 @@ void UiRenderer::text(const TextItem& t) {
       float left = layout.lines.size() == 1 && t.centred ? t.x - tex.w / 2.0f : blockLeft;
       glBindTexture(GL_TEXTURE_2D, tex.id);
       Rect r{std::round(left), std::round(top), static_cast<float>(tex.w), static_cast<float>(tex.h)};
-      quad(Rect{r.x + shadow, r.y + shadow, r.w, r.h}, Color{0, 0, 0, 0.6f * t.color.a}, kUiText, 0, false);
-      quad(r, t.color, kUiText, 0, false);
+      quad(Rect{r.x + shadow, r.y + shadow, r.w, r.h}, Color{0, 0, 0, 0.6f * t.color.a}, kUiText, false);
+      quad(r, t.color, kUiText, false);
     }
     top += layout.lineHeight;
   }

@@ -45,11 +45,11 @@ class UiRenderer {
   struct Pass {
     explicit Pass(const ShaderSource& s);
     GlProgram program;
-    GLint screen, rect, color, shape, grey, scale;
+    GLint screen, rect, color, grey, scale;
   };
   const Texture& lineTexture(int px, const std::string& line);
-  // A quad of one of the passes (kUiFill, kUiPanel, kUiText), switching program when needed.
-  void quad(const Rect& r, const Color& c, int pass, int shape, bool greyed);
+  // A quad of one of the passes (a panel's shape, or kUiText), switching program when needed.
+  void quad(const Rect& r, const Color& c, int pass, bool greyed);
 
   const MeshSet& meshes_;
   FontCache& fonts_;
