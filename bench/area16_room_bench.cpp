@@ -2,11 +2,12 @@
 // MainField16, where the scorpion slot keeps three walking shooters and their shots alive among
 // the area's 530 objects. BM_Area16RoomStep times the frame of one physics step as the game runs
 // it; BM_Area16RoomStep_BulletShare times the same frames and, beside them, Bullet's own step
-// inside them (its outermost profile zones), and reports the share of the frame outside that
-// step. That share still holds Bullet's bounds refresh of every body the logic moves (called by
-// our layer's setPose, outside any zone): for the share outside Bullet, profile this benchmark
-// (valgrind --tool=callgrind --toggle-collect='kelso::Engine::frame(float)') and read the profile
-// with bench/tools/bullet_share.py, which counts Bullet wherever it runs.
+// inside them (its outermost profile zones, and the zones our physics layer opens around its
+// calls into Bullet between steps: the bounds of every body the logic moves), and reports the share
+// of the frame outside Bullet. The clock reads of the zones weigh on that share; for a figure
+// without them, profile this benchmark (valgrind --tool=callgrind
+// --toggle-collect='kelso::Engine::frame(float)') and read the profile with
+// bench/tools/bullet_share.py, which counts instructions.
 #include <LinearMath/btQuickprof.h>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 
 #include "app/game_classes.h"
 #include "engine/engine.h"
+#include "engine/physics/physics_world.h"
 #include "player/my_move.h"
 #include "state/names.h"
 
@@ -74,6 +76,7 @@ void BM_Area16RoomStep_BulletShare(benchmark::State& state) {
   btLeaveProfileZoneFunc* savedLeave = btGetCurrentLeaveProfileZoneFunc();
   btSetCustomEnterProfileZoneFunc(enterZone);
   btSetCustomLeaveProfileZoneFunc(leaveZone);
+  e->physics().markBulletCalls(true);
   bulletTime = {};
   Clock::duration frameTime{};
   for (auto _ : state) {

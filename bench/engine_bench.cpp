@@ -58,4 +58,30 @@ void BM_CollectByTag(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectByTag)->Arg(100)->Arg(1000)->Arg(10000);
 
+// A physics step's frame among ten objects that step themselves and N whose behaviours have
+// neither callback of their own (a chest, a trigger, a counter): the passes call only what runs,
+// so the frame should cost the same for every N.
+class Stepper : public kelso::Behaviour {
+ public:
+  int steps = 0;
+  void fixedUpdate() override { ++steps; }
+};
+class Quiet : public kelso::Behaviour {
+ public:
+  void onTriggerEnter(kelso::GameObject) override {}
+};
+
+void BM_FrameAmongQuietBehaviours(benchmark::State& state) {
+  auto engine = std::make_unique<Engine>(EngineConfig{});
+  engine->classes().add<Stepper>("Stepper");
+  engine->classes().add<Quiet>("Quiet");
+  engine->loadSceneText(R"({"objects": []})", "Quiet");
+  for (int i = 0; i < 10; ++i) engine->addBehaviour(engine->createObject("stepper" + std::to_string(i), "Untagged"), "Stepper");
+  for (int i = 0; i < state.range(0); ++i) engine->addBehaviour(engine->createObject("quiet" + std::to_string(i), "Untagged"), "Quiet");
+  engine->frame(Engine::kFixedStep);  // the start-ups
+  for (auto _ : state) engine->frame(Engine::kFixedStep);
+  state.counters["objects"] = static_cast<double>(engine->objectCount());
+}
+BENCHMARK(BM_FrameAmongQuietBehaviours)->Arg(0)->Arg(1000)->Arg(10000);
+
 }  // namespace

@@ -1,16 +1,17 @@
 #include "scenes/walk_bot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <limits>
-#include <queue>
 #include <set>
 #include <sstream>
 
 #include "scenes/bot_input.h"
+#include "scenes/walk_grid_memo.h"
 #include "state/names.h"
 #include "world/passages.h"
 
@@ -116,27 +117,69 @@ WalkGrid::WalkGrid(const Input& in) : rooms_(in.rooms) {
   blocked_.assign(n, 0);
   nearWall_.assign(n, 0);
   drops_.assign(n, 0);
-  ground_.assign(n, -std::numeric_limits<float>::infinity());
   blockTop_.assign(n, -std::numeric_limits<float>::infinity());
+  // The walks of an area plan over the same ground and mostly the same boxes: what an earlier
+  // build worked out for them is taken as it was (walk_grid_memo.h).
+  std::vector<SolidBox> grounds;
   for (const Input::Box& b : in.boxes)
-    if (b.ground) raise(b.solid());
-  for (int i = 0; i < static_cast<int>(n); ++i) {
-    float& g = ground_[static_cast<size_t>(i)];
-    if (!std::isfinite(g)) g = nominal(node(i)).y;
+    if (b.ground) grounds.push_back(b.solid());
+  std::vector<uint32_t> groundKey = Memo::groundKey(rooms_, grounds);
+  Memo::Ground* memo = WalkGrid::memo().find(groundKey);
+  if (memo) {
+    ground_ = memo->ground;
+    links_ = memo->links;
+  } else {
+    ground_.assign(n, -std::numeric_limits<float>::infinity());
+    for (const SolidBox& b : grounds) raise(b);
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+      float& g = ground_[static_cast<size_t>(i)];
+      if (!std::isfinite(g)) g = nominal(node(i)).y;
+    }
+    link();
+    memo = &WalkGrid::memo().keep({std::move(groundKey), 0, ground_, links_, {}});
   }
-  for (const Input::Box& b : in.boxes)
-    if (b.blocks) block(b.solid(), b.travel ? kTravelMargin : kMargin);
-  for (int i = 0; i < static_cast<int>(n); ++i) {
-    if (blocked_[static_cast<size_t>(i)]) continue;
-    Node c = node(i);
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dz = -1; dz <= 1; ++dz) {
-        int x = c.gx + dx, z = c.gz + dz;
-        if (x >= 0 && x < kSquares && z >= 0 && z < kSquares && blocked_[static_cast<size_t>(id(c.room, x, z))])
-          nearWall_[static_cast<size_t>(i)] = 1;
+  groundSerial_ = memo->serial;
+  Memo::MarksByBox kept;
+  for (const Input::Box& b : in.boxes) {
+    if (!b.blocks) continue;
+    const float margin = b.travel ? kTravelMargin : kMargin;
+    const BoxKey key = boxKey(b.solid(), margin);
+    blockers_.push_back(key);
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+      auto earlier = memo->marks.find(key);
+      if (earlier != memo->marks.end()) {
+        it = kept.emplace(key, std::move(earlier->second)).first;
+      } else {
+        it = kept.emplace(key, Marks{}).first;
+        block(b.solid(), margin, it->second);
+      }
+    }
+    for (const auto& [at, top] : it->second) {
+      blocked_[at] = 1;
+      blockTop_[at] = std::max(blockTop_[at], top);
+    }
+  }
+  memo->marks = std::move(kept);
+  // A free square with a blocked one among the eight around it in its room: the blocked squares
+  // of each line of three along z, then of three such lines side by side.
+  std::array<unsigned char, kSquares * kSquares> alongZ;
+  for (int r = 0; r < static_cast<int>(rooms_.size()); ++r) {
+    const unsigned char* b = &blocked_[static_cast<size_t>(id(r, 0, 0))];
+    for (int gx = 0; gx < kSquares; ++gx)
+      for (int gz = 0; gz < kSquares; ++gz) {
+        const int at = gx * kSquares + gz;
+        alongZ[static_cast<size_t>(at)] =
+            static_cast<unsigned char>(b[at] | (gz > 0 ? b[at - 1] : 0) | (gz < kSquares - 1 ? b[at + 1] : 0));
+      }
+    unsigned char* near = &nearWall_[static_cast<size_t>(id(r, 0, 0))];
+    for (int gx = 0; gx < kSquares; ++gx)
+      for (int gz = 0; gz < kSquares; ++gz) {
+        const size_t at = static_cast<size_t>(gx * kSquares + gz);
+        const int around = alongZ[at] | (gx > 0 ? alongZ[at - kSquares] : 0) | (gx < kSquares - 1 ? alongZ[at + kSquares] : 0);
+        near[at] = around && !b[at];
       }
   }
-  link();
 }
 
 std::shared_ptr<const WalkGrid> WalkGrid::shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
@@ -225,7 +268,7 @@ float WalkGrid::groundAt(float x, float z, float nearY) const {
   return best;
 }
 
-void WalkGrid::block(const SolidBox& b, float m) {
+void WalkGrid::block(const SolidBox& b, float m, Marks& marks) const {
   const Aabb a = bounds(b);
   const bool upright = std::fabs((b.rotation * Vec3::up()).y - 1) < 1e-7f;  // even a gentle ramp is tilted
   const Quat inv = b.rotation.inverse();
@@ -245,10 +288,7 @@ void WalkGrid::block(const SolidBox& b, float m) {
       for (int gz = gz0; gz <= gz1; ++gz) {
         const size_t at = static_cast<size_t>(id(static_cast<int>(r), gx, gz));
         // Every box in the way counts, so the highest one tells a cliff's edge from a wall.
-        auto mark = [&](float top) {
-          blocked_[at] = 1;
-          blockTop_[at] = std::max(blockTop_[at], top);
-        };
+        auto mark = [&](float top) { marks.emplace_back(at, top); };
         const Vec3 c = centre({static_cast<int>(r), gx, gz});
         if (upright) {
           const Vec3 offset{c.x - b.center.x, 0, c.z - b.center.z};
@@ -334,14 +374,24 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
   if (drops == kNoDrops) return;
   const size_t before = out.size();
   const Vec3 from = centre(c);
+  // In a room alone in its column of cells, a square of the room is the only one under a point.
+  const std::vector<int>* own = column(rooms_[static_cast<size_t>(c.room)].cell.x, rooms_[static_cast<size_t>(c.room)].cell.z);
+  const bool alone = own && own->size() == 1;
   for (int side = 0; side < 4; ++side) {
     for (int k = 1; k <= kDropReach; ++k) {
       const float x = from.x + static_cast<float>(kDx[side] * k), z = from.z + static_cast<float>(kDz[side] * k);
-      if (std::optional<int> level = squareAt(x, z, from.y - kClimbPerUnit, from.y + kClimbPerUnit)) {
+      const int gx = c.gx + kDx[side] * k, gz = c.gz + kDz[side] * k;
+      auto squareThere = [&](float lowest, float highest) -> std::optional<int> {
+        if (!alone || gx < 0 || gx >= kSquares || gz < 0 || gz >= kSquares) return squareAt(x, z, lowest, highest);
+        const int there = id(c.room, gx, gz);
+        const float g = ground_[static_cast<size_t>(there)];
+        return g >= lowest && g <= highest ? std::optional<int>(there) : std::nullopt;
+      };
+      if (std::optional<int> level = squareThere(from.y - kClimbPerUnit, from.y + kClimbPerUnit)) {
         // Ground at his own height: walking goes on there, or a wall stops him.
         if (!blocked_[static_cast<size_t>(*level)] || blockTop_[static_cast<size_t>(*level)] > from.y + kStepUp) break;
       }
-      std::optional<int> below = squareAt(x, z, from.y - kMaxDrop, from.y - kClimbPerUnit);
+      std::optional<int> below = squareThere(from.y - kMaxDrop, from.y - kClimbPerUnit);
       if (!below) break;
       if (!blocked_[static_cast<size_t>(*below)]) {
         out.emplace_back(*below, static_cast<float>(k) + kDropCost);
@@ -418,42 +468,53 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
     }
     return best;
   };
-  const size_t n = blocked_.size();
-  // Kept from plan to plan: arrays this large come fresh from the system each time otherwise.
-  static std::vector<float> cost;
-  static std::vector<int> parent;
-  static std::vector<unsigned char> done;
-  cost.assign(n, std::numeric_limits<float>::infinity());
-  parent.assign(n, -1);
-  done.assign(n, 0);
-  using Item = std::pair<float, int>;
-  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-  cost[static_cast<size_t>(*start)] = 0;
-  open.emplace(0.0f, *start);
+  // The same search over the same grid from the same square to the same goal finds the same way:
+  // the second launch of the playthrough walks much of the first one's way again.
+  std::vector<uint32_t> goalKey;
+  for (const Aabb& a : targets)
+    for (float f : {a.lo.x, a.lo.y, a.lo.z, a.hi.x, a.hi.y, a.hi.z}) goalKey.push_back(std::bit_cast<uint32_t>(f));
+  if (const Plan* known = memo().findPlan(groundSerial_, blockers_, *start, goalKey)) return *known;
+  auto remember = [&](Plan found) {
+    memo().keepPlan({groundSerial_, *start, std::move(goalKey), blockers_, found});
+    return found;
+  };
+  // The search's numbers per square live on between plans (Memo::Search): a plan over a large
+  // area neither allocates nor clears them, and each square's distance to the goal is worked out
+  // once.
+  Memo::Search& s = memo().search;
+  s.begin(blocked_.size());
+  auto toGoal = [&](int i) {
+    float& r = s.reach[static_cast<size_t>(i)];
+    if (std::isnan(r)) r = reach(centre(node(i)));
+    return r;
+  };
+  s.touch(*start);
+  s.cost[static_cast<size_t>(*start)] = 0;
+  s.open.push({0.0f, *start});
   std::vector<std::pair<int, float>> next;
-  while (!open.empty()) {
-    int at = open.top().second;
-    open.pop();
-    if (done[static_cast<size_t>(at)]) continue;
-    done[static_cast<size_t>(at)] = 1;
-    if (reach(centre(node(at))) <= kGoalReach) {
-      for (int k = at; k >= 0; k = parent[static_cast<size_t>(k)]) out.points.push_back(centre(node(k)));
+  while (!s.open.empty()) {
+    const int at = s.open.pop().second;
+    if (s.done[static_cast<size_t>(at)]) continue;
+    s.done[static_cast<size_t>(at)] = 1;
+    if (toGoal(at) <= kGoalReach) {
+      for (int k = at; k >= 0; k = s.parent[static_cast<size_t>(k)]) out.points.push_back(centre(node(k)));
       std::reverse(out.points.begin(), out.points.end());
-      return out;
+      return remember(std::move(out));
     }
     neighbours(at, next);
     for (auto [to, step] : next) {
-      float c = cost[static_cast<size_t>(at)] + step;
-      if (c >= cost[static_cast<size_t>(to)]) continue;
-      cost[static_cast<size_t>(to)] = c;
-      parent[static_cast<size_t>(to)] = at;
+      s.touch(to);
+      float c = s.cost[static_cast<size_t>(at)] + step;
+      if (c >= s.cost[static_cast<size_t>(to)]) continue;
+      s.cost[static_cast<size_t>(to)] = c;
+      s.parent[static_cast<size_t>(to)] = at;
       // Only the horizontal distance bounds the rest, since heights are climbed by ramps.
-      float h = reach(centre(node(to)));
-      open.emplace(c + (std::isfinite(h) ? std::max(0.0f, h - kGoalReach) : 0.0f), to);
+      float h = toGoal(to);
+      s.open.push({c + (std::isfinite(h) ? std::max(0.0f, h - kGoalReach) : 0.0f), to});
     }
   }
   out.failure = "no way on foot over the level's rooms";
-  return out;
+  return remember(std::move(out));
 }
 
 std::string WalkGrid::reachableRooms(const Vec3& from) const {

@@ -6,6 +6,7 @@
 // meets at the same height, so the openings between rooms (doors, open sides) are where the
 // plan crosses. It then follows the plan, steering by the handlers, and tells where it got stuck.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,12 @@
 #include "world/passages.h"
 
 namespace kelso::testing {
+
+// A box as the walking grid sees it: its centre, rotation, half sizes and margin, by their bits.
+struct BoxKey {
+  std::array<uint32_t, 11> bits{};
+  bool operator==(const BoxKey&) const = default;
+};
 
 class WalkGrid {
  public:
@@ -60,14 +67,23 @@ class WalkGrid {
   std::optional<int> startNode(const Vec3& p) const;
   // The nodes one step away, with the step's cost.
   void neighbours(int id, std::vector<std::pair<int, float>>& out) const;
-  void block(const SolidBox& b, float margin);
+  // The squares a box stands in the way on, each with the box's top there.
+  using Marks = std::vector<std::pair<size_t, float>>;
+  void block(const SolidBox& b, float margin, Marks& marks) const;
   // The ground of the level at (x, z) nearest to height nearY (nearY where no room lies).
   float groundAt(float x, float z, float nearY) const;
   // The square under (x, z) whose ground lies in [lowest, highest], the highest such one.
   std::optional<int> squareAt(float x, float z, float lowest, float highest) const;
   void link();
 
+  // What one build leaves for the next (walk_grid_memo.h).
+  struct Memo;
+  static Memo& memo();
+
   std::vector<LevelRoom> rooms_;
+  // What the grid was built from, for the plans found over it: its ground and its blocking boxes.
+  uint64_t groundSerial_ = 0;
+  std::vector<BoxKey> blockers_;
   // The rooms of a column of cells, by the cells' x and z; none outside the grid.
   const std::vector<int>* column(int cx, int cz) const;
   std::array<std::vector<int>, kGridX * kGridZ> columns_;

@@ -102,6 +102,22 @@ struct Waker : btBroadphaseAabbCallback {
   }
 };
 
+// One of Bullet's profile zones around a call into Bullet, when the world marks them.
+class BulletCall {
+ public:
+  explicit BulletCall(bool marked) : marked_(marked) {
+    if (marked_) btGetCurrentEnterProfileZoneFunc()("kelso: a call into Bullet between steps");
+  }
+  ~BulletCall() {
+    if (marked_) btGetCurrentLeaveProfileZoneFunc()();
+  }
+  BulletCall(const BulletCall&) = delete;
+  BulletCall& operator=(const BulletCall&) = delete;
+
+ private:
+  bool marked_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -114,6 +130,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<PhysicsBody>> bodies;
   std::vector<PhysicsBody*> dynamics;  // dynamic bodies, for the step's masking and copying back
   ContactTracker contacts;
+  bool markBulletCalls = false;
 
   Impl() {
     world.setGravity(btVector3(0, kGravityY, 0));
@@ -213,6 +230,7 @@ PhysicsBody* PhysicsWorld::addBody(GameObject owner, uint64_t serial, const std:
   btTransform t = transformOf(pos, rot);
   placeAt(*b.main, t);
   applyBodySettings(b);
+  BulletCall call(impl_->markBulletCalls);
   impl_->addToWorld(b);
   if (!triggerBody && !trigger.empty()) impl_->addTriggerPart(b, buildShape(trigger, scale, b.shapes), t);
 
@@ -226,6 +244,7 @@ PhysicsBody* PhysicsWorld::addBody(GameObject owner, uint64_t serial, const std:
 void PhysicsWorld::removeBody(PhysicsBody* body, std::vector<ContactEvent>& out) {
   if (!body) return;
   impl_->contacts.forget(body, out);
+  BulletCall call(impl_->markBulletCalls);
   impl_->detach(*body);
   impl_->removeDynamic(body);
   if (body->rb && body->rb->body == body) body->rb->body = nullptr;
@@ -248,6 +267,7 @@ void PhysicsWorld::setPose(PhysicsBody* body, const Vec3& pos, const Quat& rot) 
     growBy(lo, hi, body->triggerPart.get());
   }
   btTransform t = poseOf(*body, pos, rot);
+  BulletCall call(impl_->markBulletCalls);
   placeAt(*body->main, t);
   if (body->kind == BodyKind::Dynamic) body->main->activate(true);
   world.updateSingleAabb(body->main.get());
@@ -312,6 +332,10 @@ void PhysicsWorld::forEachDynamic(const std::function<void(GameObject owner, con
     const btTransform& t = b->main->getWorldTransform();
     fn(b->owner, fromBt(t.getOrigin()), fromBt(t.getRotation()));
   }
+}
+
+void PhysicsWorld::markBulletCalls(bool on) {
+  impl_->markBulletCalls = on;
 }
 
 size_t PhysicsWorld::bodyCount() const {
