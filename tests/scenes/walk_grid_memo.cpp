@@ -68,35 +68,37 @@ void WalkGrid::Memo::keepPlan(KnownPlan plan) {
 }
 
 void OpenSquares::push(Item item) {
+  const uint64_t key = static_cast<uint64_t>(std::bit_cast<uint32_t>(item.first)) << 32 | static_cast<uint32_t>(item.second);
   size_t at = items_.size();
-  items_.push_back(item);
+  items_.push_back(key);
   while (at > 0) {
     const size_t up = (at - 1) / kChildren;
-    if (!(item < items_[up])) break;
+    if (key >= items_[up]) break;
     items_[at] = items_[up];
     at = up;
   }
-  items_[at] = item;
+  items_[at] = key;
 }
 
 OpenSquares::Item OpenSquares::pop() {
-  const Item top = items_.front(), last = items_.back();
+  const uint64_t top = items_.front(), last = items_.back();
   items_.pop_back();
   const size_t n = items_.size();
-  if (n == 0) return top;
-  size_t at = 0;
-  for (;;) {
-    const size_t first = at * kChildren + 1;
-    if (first >= n) break;
-    size_t least = first;
-    for (size_t c = first + 1; c < std::min(first + kChildren, n); ++c)
-      if (items_[c] < items_[least]) least = c;
-    if (!(items_[least] < last)) break;
-    items_[at] = items_[least];
-    at = least;
+  if (n > 0) {
+    size_t at = 0;
+    for (;;) {
+      const size_t first = at * kChildren + 1;
+      if (first >= n) break;
+      size_t least = first;
+      for (size_t c = first + 1; c < std::min(first + kChildren, n); ++c)
+        if (items_[c] < items_[least]) least = c;
+      if (items_[least] >= last) break;
+      items_[at] = items_[least];
+      at = least;
+    }
+    items_[at] = last;
   }
-  items_[at] = last;
-  return top;
+  return {std::bit_cast<float>(static_cast<uint32_t>(top >> 32)), static_cast<int>(static_cast<uint32_t>(top))};
 }
 
 void WalkGrid::Memo::Search::begin(size_t squares) {

@@ -22,7 +22,9 @@ struct BoxKeyHash {
 
 // The squares a plan is to look at, cheapest first by their estimate and then by their index (no
 // two are the same: a square comes again only with a lower estimate), in a heap of four children
-// a node, which keeps the many squares of a large area in fewer levels.
+// a node, which keeps the many squares of a large area in fewer levels. An estimate is never
+// negative, and the bits of a float that is not order as its values do: estimate and index are
+// kept as one number, compared at once.
 class OpenSquares {
  public:
   using Item = std::pair<float, int>;
@@ -33,7 +35,7 @@ class OpenSquares {
 
  private:
   static constexpr size_t kChildren = 4;
-  std::vector<Item> items_;
+  std::vector<uint64_t> items_;
 };
 
 struct WalkGrid::Memo {
