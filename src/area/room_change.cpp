@@ -19,7 +19,6 @@ void MainR::update() {
   if (ninja) {
     // 1.
     tmp = ninja.position();
-    const float yaw = ninja.yaw();
     // 2. Only the position follows him; the camera keeps its own rotation.
     hogeCam = world().find(names::kCamera);
     if (hogeCam) {
@@ -34,7 +33,8 @@ void MainR::update() {
     my = cell.y;
     mz = cell.z;
     // 4. Crossing into or out of a cell outside the grid is a room change like any other.
-    if (cell != lastCell()) RoomChange(yaw);
+    // His heading only matters then, and working it out of his rotation every frame is not free.
+    if (cell != lastCell()) RoomChange(ninja.yaw());
   }
   // 11.
   RunAnimationStep();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -58,10 +60,17 @@ const LevelRoom* Level::roomUnder(const Vec3& p, float tolerance) const {
 
 Level readLevel(const std::string& scene) {
   const std::string path = std::string(KELSO_DATA_DIR) + "/scenes/" + scene + ".json";
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot be read");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The route comes back to an area many times, and the scene is large: its text read again, its
+  // level parsed once.
+  static std::map<std::string, std::pair<std::string, Level>> parsed;
+  if (auto it = parsed.find(path); it != parsed.end() && it->second.first == text) return it->second.second;
   try {
-    return parseLevel(nlohmann::json::parse(in));
+    Level level = parseLevel(nlohmann::json::parse(text));
+    parsed[path] = {text, level};
+    return level;
   } catch (const std::exception& e) {
     throw std::runtime_error(path + ": " + e.what());
   }

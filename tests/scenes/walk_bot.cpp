@@ -343,22 +343,29 @@ void WalkGrid::link() {
 }
 
 constexpr unsigned char kNoDrops = 1, kSomeDrops = 2;
+// The steps to the eight squares around one, in the order the plan tries them.
+constexpr int kAroundX[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+constexpr int kAroundZ[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 
 void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const {
   out.clear();
   const Node c = node(i);
   auto freeAt = [&](int room, int x, int z) { return !blocked_[static_cast<size_t>(id(room, x, z))]; };
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dz = -1; dz <= 1; ++dz) {
-      if (!dx && !dz) continue;
-      int x = c.gx + dx, z = c.gz + dz;
-      if (x < 0 || x >= kSquares || z < 0 || z >= kSquares || !freeAt(c.room, x, z)) continue;
-      if (dx && dz && (!freeAt(c.room, c.gx + dx, c.gz) || !freeAt(c.room, c.gx, c.gz + dz))) continue;
-      int to = id(c.room, x, z);
-      if (std::fabs(ground_[static_cast<size_t>(to)] - ground_[static_cast<size_t>(i)]) > kClimbPerUnit * (dx && dz ? 1.414f : 1.0f))
-        continue;
-      out.emplace_back(to, (dx && dz ? 1.414f : 1.0f) + (nearWall_[static_cast<size_t>(to)] ? kNearWallCost : 0));
-    }
+  // The eight squares around, by their offset from this one within the room.
+  const int room0 = id(c.room, 0, 0), here = i - room0;
+  const unsigned char* blocked = &blocked_[static_cast<size_t>(room0)];
+  const unsigned char* nearWall = &nearWall_[static_cast<size_t>(room0)];
+  const float* ground = &ground_[static_cast<size_t>(room0)];
+  for (int d = 0; d < 8; ++d) {
+    const int dx = kAroundX[d], dz = kAroundZ[d], x = c.gx + dx, z = c.gz + dz;
+    if (x < 0 || x >= kSquares || z < 0 || z >= kSquares) continue;
+    const int to = here + dx * kSquares + dz;
+    if (blocked[to]) continue;
+    const bool diagonal = dx && dz;
+    if (diagonal && (blocked[here + dx * kSquares] || blocked[here + dz])) continue;
+    if (std::fabs(ground[to] - ground[here]) > kClimbPerUnit * (diagonal ? 1.414f : 1.0f)) continue;
+    out.emplace_back(room0 + to, (diagonal ? 1.414f : 1.0f) + (nearWall[to] ? kNearWallCost : 0));
+  }
   // Across the room's border, where the neighbour's ground meets this one's.
   const auto& sides = links_[static_cast<size_t>(c.room)];
   auto cross = [&](int side, int t, int x, int z) {
@@ -374,18 +381,23 @@ void WalkGrid::neighbours(int i, std::vector<std::pair<int, float>>& out) const 
   if (drops == kNoDrops) return;
   const size_t before = out.size();
   const Vec3 from = centre(c);
-  // In a room alone in its column of cells, a square of the room is the only one under a point.
+  // Within his own cell the point lies over the same square of each room of its column: squareAt
+  // without the arithmetic of finding them.
   const std::vector<int>* own = column(rooms_[static_cast<size_t>(c.room)].cell.x, rooms_[static_cast<size_t>(c.room)].cell.z);
-  const bool alone = own && own->size() == 1;
   for (int side = 0; side < 4; ++side) {
     for (int k = 1; k <= kDropReach; ++k) {
       const float x = from.x + static_cast<float>(kDx[side] * k), z = from.z + static_cast<float>(kDz[side] * k);
       const int gx = c.gx + kDx[side] * k, gz = c.gz + kDz[side] * k;
       auto squareThere = [&](float lowest, float highest) -> std::optional<int> {
-        if (!alone || gx < 0 || gx >= kSquares || gz < 0 || gz >= kSquares) return squareAt(x, z, lowest, highest);
-        const int there = id(c.room, gx, gz);
-        const float g = ground_[static_cast<size_t>(there)];
-        return g >= lowest && g <= highest ? std::optional<int>(there) : std::nullopt;
+        if (gx < 0 || gx >= kSquares || gz < 0 || gz >= kSquares) return squareAt(x, z, lowest, highest);
+        if (!own) return std::nullopt;
+        std::optional<int> best;
+        for (int r : *own) {
+          const int there = id(r, gx, gz);
+          const float g = ground_[static_cast<size_t>(there)];
+          if (g >= lowest && g <= highest && (!best || g > ground_[static_cast<size_t>(*best)])) best = there;
+        }
+        return best;
       };
       if (std::optional<int> level = squareThere(from.y - kClimbPerUnit, from.y + kClimbPerUnit)) {
         // Ground at his own height: walking goes on there, or a wall stops him.
@@ -473,9 +485,9 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
   std::vector<uint32_t> goalKey;
   for (const Aabb& a : targets)
     for (float f : {a.lo.x, a.lo.y, a.lo.z, a.hi.x, a.hi.y, a.hi.z}) goalKey.push_back(std::bit_cast<uint32_t>(f));
-  if (const Plan* known = memo().findPlan(groundSerial_, blockers_, *start, goalKey)) return *known;
+  if (const Memo::KnownPlan* known = memo().findPlan(groundSerial_, blockers_, *start, &goalKey)) return known->plan;
   auto remember = [&](Plan found) {
-    memo().keepPlan({groundSerial_, *start, std::move(goalKey), blockers_, found});
+    memo().keepPlan({groundSerial_, *start, std::move(goalKey), blockers_, found, std::nullopt});
     return found;
   };
   // The search's numbers per square live on between plans (Memo::Search): a plan over a large
@@ -520,6 +532,8 @@ WalkGrid::Plan WalkGrid::plan(const Vec3& from, const std::vector<SolidBox>& goa
 std::string WalkGrid::reachableRooms(const Vec3& from) const {
   std::optional<int> start = startNode(from);
   if (!start) return "none";
+  Memo::KnownPlan* failed = memo().findPlan(groundSerial_, blockers_, *start, nullptr);
+  if (failed && failed->rooms) return *failed->rooms;
   std::vector<unsigned char> seen(blocked_.size(), 0);
   std::vector<int> todo = {*start};
   seen[static_cast<size_t>(*start)] = 1;
@@ -538,6 +552,7 @@ std::string WalkGrid::reachableRooms(const Vec3& from) const {
   }
   std::string s;
   for (int r : rooms) s += (s.empty() ? "" : " ") + text(rooms_[static_cast<size_t>(r)].cell);
+  if (failed) failed->rooms = s;
   return s;
 }
 

@@ -52,12 +52,12 @@ WalkGrid::Memo::Ground& WalkGrid::Memo::keep(Ground g) {
   return grounds.front();
 }
 
-const WalkGrid::Plan* WalkGrid::Memo::findPlan(uint64_t ground, const std::vector<BoxKey>& blockers, int start,
-                                               const std::vector<uint32_t>& goal) {
+WalkGrid::Memo::KnownPlan* WalkGrid::Memo::findPlan(uint64_t ground, const std::vector<BoxKey>& blockers, int start,
+                                                    const std::vector<uint32_t>* goal) {
   for (auto it = plans.begin(); it != plans.end(); ++it)
-    if (it->ground == ground && it->start == start && it->goal == goal && it->blockers == blockers) {
+    if (it->ground == ground && it->start == start && (goal ? it->goal == *goal : it->plan.points.empty()) && it->blockers == blockers) {
       plans.splice(plans.begin(), plans, it);
-      return &plans.front().plan;
+      return &plans.front();
     }
   return nullptr;
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -74,10 +76,14 @@ struct WalkGrid::Memo {
     std::vector<uint32_t> goal;
     std::vector<BoxKey> blockers;
     Plan plan;
+    // When it found no way: the rooms he can reach from the start, once asked for. The search
+    // looked at every square he can reach, so they are the same for any goal.
+    std::optional<std::string> rooms;
   };
   static constexpr size_t kKeptPlans = 256;
-  // The plan of the same search, now the most recently used, or null.
-  const Plan* findPlan(uint64_t ground, const std::vector<BoxKey>& blockers, int start, const std::vector<uint32_t>& goal);
+  // The plan of the same search (or, with no goal, one that found no way), now the most recently
+  // used, or null.
+  KnownPlan* findPlan(uint64_t ground, const std::vector<BoxKey>& blockers, int start, const std::vector<uint32_t>* goal);
   void keepPlan(KnownPlan plan);
 
   std::list<Ground> grounds;   // the most recently used first

@@ -57,8 +57,16 @@ void Recorder::write(const std::string& line) {
   out_ << line << '\n' << std::flush;
 }
 
+const std::string& Recorder::timeOf(uint64_t frame) {
+  if (timedFrame_ != frame) {
+    timed_ = frameTime(frame);
+    timedFrame_ = frame;
+  }
+  return timed_;
+}
+
 void Recorder::record(uint64_t frame, const ScriptLine& input) {
-  write(frameTime(frame) + " " + formatCommand(input));
+  write(timeOf(frame) + " " + formatCommand(input));
 }
 
 void Recorder::key(uint64_t frame, Key key, bool down) {
@@ -77,7 +85,7 @@ void Recorder::call(uint64_t frame, const std::string& handler) {
 }
 
 void Recorder::note(uint64_t frame, const std::string& text) {
-  write("# " + frameTime(frame) + ": " + text);
+  write("# " + timeOf(frame) + ": " + text);
 }
 
 }  // namespace kelso::headless

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,10 +66,15 @@ class Recorder {
 
  private:
   void write(const std::string& line);
+  // frameTime(frame), kept for the next line: the inputs of a frame often come several at once,
+  // and the shortest text of a time takes many tries to find.
+  const std::string& timeOf(uint64_t frame);
 
   std::string path_;
   std::ofstream out_;
   uint64_t frames_ = 0;
+  std::optional<uint64_t> timedFrame_;
+  std::string timed_;
 };
 
 }  // namespace kelso::headless
