@@ -4,8 +4,8 @@
 // it; BM_Area16RoomStep_BulletShare times the same frames and, beside them, Bullet's own step
 // inside them (its outermost profile zones, and the zones our physics layer opens around its
 // calls into Bullet between steps: the bounds of every body the logic moves), and reports the share
-// of the frame outside Bullet. The clock reads of the zones weigh on that share; for a figure
-// without them, profile this benchmark (valgrind --tool=callgrind
+// of the frame outside Bullet, with the cost of the zones' own clock reads measured and taken out.
+// For a figure in instructions, profile this benchmark (valgrind --tool=callgrind
 // --toggle-collect='kelso::Engine::frame(float)') and read the profile with
 // bench/tools/bullet_share.py, which counts instructions.
 #include <LinearMath/btQuickprof.h>
@@ -60,14 +60,40 @@ void BM_Area16RoomStep(benchmark::State& state) {
 // "synchronizeMotionStates" ...) are its step, all but a few lines of bookkeeping.
 using Clock = std::chrono::steady_clock;
 int zoneDepth = 0;
+long zones = 0;  // outermost zones entered
 Clock::time_point zoneStart;
 Clock::duration bulletTime{};
 
 void enterZone(const char*) {
-  if (zoneDepth++ == 0) zoneStart = Clock::now();
+  if (zoneDepth++ == 0) {
+    ++zones;
+    zoneStart = Clock::now();
+  }
 }
 void leaveZone() {
   if (--zoneDepth == 0) bulletTime += Clock::now() - zoneStart;
+}
+
+// What one empty zone costs: in all (`pair`) and the part of it that falls between its two
+// clock reads and so is booked as Bullet's (`inside`). A frame opens hundreds of zones around
+// calls of a microsecond or less, so without this the clock reads themselves look like the game.
+struct ZoneCost {
+  double pair = 0, inside = 0;  // seconds
+};
+ZoneCost measureZoneCost() {
+  constexpr int kPairs = 200000;
+  zones = 0;
+  bulletTime = {};
+  const auto t0 = Clock::now();
+  for (int i = 0; i < kPairs; ++i) {
+    enterZone("");
+    leaveZone();
+  }
+  const double all = std::chrono::duration<double>(Clock::now() - t0).count();
+  const double inside = std::chrono::duration<double>(bulletTime).count();
+  zones = 0;
+  bulletTime = {};
+  return {all / kPairs, inside / kPairs};
 }
 
 void BM_Area16RoomStep_BulletShare(benchmark::State& state) {
@@ -77,7 +103,7 @@ void BM_Area16RoomStep_BulletShare(benchmark::State& state) {
   btSetCustomEnterProfileZoneFunc(enterZone);
   btSetCustomLeaveProfileZoneFunc(leaveZone);
   e->physics().markBulletCalls(true);
-  bulletTime = {};
+  const ZoneCost cost = measureZoneCost();
   Clock::duration frameTime{};
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -86,10 +112,17 @@ void BM_Area16RoomStep_BulletShare(benchmark::State& state) {
   }
   btSetCustomEnterProfileZoneFunc(savedEnter);
   btSetCustomLeaveProfileZoneFunc(savedLeave);
-  const double frame = std::chrono::duration<double>(frameTime).count();
-  const double bullet = std::chrono::duration<double>(bulletTime).count();
-  state.counters["bullet_us"] = benchmark::Counter(bullet * 1e6 / static_cast<double>(state.iterations()));
+  const double zoneCount = static_cast<double>(zones);
+  const double frame = std::chrono::duration<double>(frameTime).count() - zoneCount * cost.pair;
+  const double bullet = std::chrono::duration<double>(bulletTime).count() - zoneCount * cost.inside;
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["bullet_us"] = benchmark::Counter(bullet * 1e6 / frames);
+  state.counters["zones_per_frame"] = benchmark::Counter(zoneCount / frames);
+  state.counters["zone_ns"] = benchmark::Counter(cost.pair * 1e9);
+  // Without the zones' own cost: what the frame spends outside Bullet.
   state.counters["outside_bullet_share"] = frame > 0 ? 1 - bullet / frame : 0;
+  state.counters["outside_bullet_share_raw"] =
+      1 - std::chrono::duration<double>(bulletTime).count() / std::chrono::duration<double>(frameTime).count();
   counters(state, *e);
 }
 

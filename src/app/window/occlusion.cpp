@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/ext/matrix_double4x4.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
 
 #include "app/window/gl_math.h"
 
@@ -46,6 +48,9 @@ OcclusionGrid::OcclusionGrid(const ViewCamera& cam, const std::vector<const Worl
     if (!occluder(*s)) continue;
     const glm::mat4 model = modelMatrix(s->position, s->rotation, s->scale);
     const glm::mat4 mvp = cam.viewProj * model;
+    // Planes go to clip space by the inverse transpose; in double, as the projection's depth
+    // range makes the matrix far from balanced.
+    const glm::dmat4 toPlanes = glm::transpose(glm::inverse(glm::dmat4(mvp)));
     // A face is turned toward the camera when the eye, in the box's own unit frame, lies
     // beyond its plane; from inside the box no face is.
     const glm::vec4 eye = glm::inverse(model) * glm::vec4(toGl(cam.eye), 1);
@@ -56,12 +61,15 @@ OcclusionGrid::OcclusionGrid(const ViewCamera& cam, const std::vector<const Worl
         // The face's corners in order around it.
         const int u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3), fixed = side ? 1 << axis : 0;
         const glm::vec4 corners[4] = {corner(mvp, fixed), corner(mvp, fixed | u), corner(mvp, fixed | u | v), corner(mvp, fixed | v)};
-        addFace(corners);
+        glm::dvec4 plane(0.0);
+        plane[axis] = 1;
+        plane.w = -sign * 0.5;
+        addFace(corners, toPlanes * plane);
       }
   }
 }
 
-void OcclusionGrid::addFace(const glm::vec4 corners[4]) {
+void OcclusionGrid::addFace(const glm::vec4 corners[4], const glm::dvec4& plane) {
   // Clipped to the near plane (z >= -w), then onto the screen.
   ScreenCorner poly[kMaxPolygon];
   int n = 0;
@@ -84,21 +92,15 @@ void OcclusionGrid::addFace(const glm::vec4 corners[4]) {
   }
   if (std::abs(area) < 1) return;
   const float turn = area > 0 ? 1.0f : -1.0f;
-  // Depth is a plane over the screen across a flat face, z = zx x + zy y + z0, so its farthest
-  // over a cell is at one of the cell's corners. Fitted through the widest of the fan's
-  // triangles.
-  int best = 1;
-  float widest = 0;
-  auto cross = [&](int i, int j) {
-    return (poly[i].x - poly[0].x) * (poly[j].y - poly[0].y) - (poly[i].y - poly[0].y) * (poly[j].x - poly[0].x);
+  // Depth is a plane over the screen across a flat face, so its farthest over a cell is at one
+  // of the cell's corners. The plane a x + b y + c z + d w = 0 in clip space gives, divided by
+  // w, the depth at every point of the screen exactly, where a fit through the projected corners
+  // would lose precision to corners clipped far beyond the screen.
+  if (std::abs(plane.z) < 1e-12) return;
+  auto depthAt = [&](float x, float y) {
+    const double nx = x / static_cast<double>(cam_.width) * 2 - 1, ny = 1 - y / static_cast<double>(cam_.height) * 2;
+    return static_cast<float>(-(plane.x * nx + plane.y * ny + plane.w) / plane.z);
   };
-  for (int i = 1; i + 1 < n; ++i)
-    if (std::abs(cross(i, i + 1)) > widest) widest = std::abs(cross(i, i + 1)), best = i;
-  const ScreenCorner &p0 = poly[0], &p1 = poly[best], &p2 = poly[best + 1];
-  const float det = cross(best, best + 1);
-  const float zx = ((p1.z - p0.z) * (p2.y - p0.y) - (p2.z - p0.z) * (p1.y - p0.y)) / det;
-  const float zy = ((p2.z - p0.z) * (p1.x - p0.x) - (p1.z - p0.z) * (p2.x - p0.x)) / det;
-  auto depthAt = [&](float x, float y) { return p0.z + zx * (x - p0.x) + zy * (y - p0.y); };
   // Whether a point lies inside every edge of the (convex) polygon.
   auto inside = [&](float x, float y) {
     for (int i = 0; i < n; ++i) {

@@ -9,6 +9,9 @@
 // drawing, so nothing that shows a single pixel is dropped.
 #include <vector>
 
+#include <glm/ext/vector_double4.hpp>
+#include <glm/vec4.hpp>
+
 #include "app/window/camera_view.h"
 #include "app/window/world_shapes.h"
 
@@ -25,7 +28,8 @@ class OcclusionGrid {
   bool hides(const WorldShape& s) const;
 
  private:
-  void addFace(const glm::vec4 corners[4]);
+  // A face by its corners and its plane, both in clip space.
+  void addFace(const glm::vec4 corners[4], const glm::dvec4& plane);
 
   ViewCamera cam_;
   float cellW_, cellH_;
