@@ -117,6 +117,8 @@ const Shot kShots[] = {
      "ShowdOn\n",
      "2.5"},
     {"gameover", "MainField18", "", "1"},
+    // The ending's panel and its words, shown by the last scene's timer after 50 s.
+    {"ending", "MainField17", "", "51", R"({"Aria": 17, "AriaMove": 1617})"},
     // The town: a townsperson speaking, a counter's offer with its buy button, the daily visitor's
     // three buttons.
     {"townsperson", "Title", "0.1 call GameStartJ\n0.5 warp 21.2 0.71 37.5\n", "1"},

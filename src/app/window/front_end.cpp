@@ -20,7 +20,8 @@ constexpr char kModelsFile[] = "models.json";
 constexpr char kSavedRecordKey[] = "svItmTre";  // what Continue loads
 constexpr char kContinueHandler[] = "LoadR";
 constexpr char kNewGameHandler[] = "GameStartJ";
-constexpr int64_t kMousePointer = -1;  // touch fingers have their own ids
+constexpr char kEndingPanel[] = "panel-ending";  // the first child of the last scene's canvas
+constexpr int64_t kMousePointer = -1;            // touch fingers have their own ids
 constexpr float kVolumeStep = 0.1f;
 // Focus stops of the pause menu (indices into pauseItems()).
 constexpr int kPauseStops[] = {0, 1, 3, 5, 6};
@@ -77,6 +78,12 @@ void FrontEnd::returnToTitle() {
 
 bool FrontEnd::onTitle() const {
   return game_.engine->sceneName() == names::kTitleScene;
+}
+
+bool FrontEnd::endingShown() const {
+  // The last scene's timer gives its panel a scale when the story is over.
+  GameObject panel = game_.engine->find(kEndingPanel);
+  return panel && panel.active() && panel.localScale().x > 0;
 }
 
 bool FrontEnd::buttonEnabled(GameObject button) const {
@@ -439,6 +446,7 @@ void FrontEnd::render(int width, int height) {
   if (onTitle()) drawTitle(ui_, language_, map);
   feedback_.drawVeil(ui_, width, height);
   ui_.draw(f);
+  if (endingShown()) drawEnding(ui_, language_, map);
   // Over the buttons, which line the screen's edges where the markers stand.
   for (const EdgeMarker& m : markers) drawEdgeMarker(ui_, m, map.scale);
   if (std::vector<GameObject> buttons = menuButtons(width, height); !buttons.empty()) {

@@ -85,6 +85,12 @@ const std::vector<LabelText>& allLabels() {
       {"area-14", "栓の塔", "The Tower of the Stopper"},
       {"area-15", "山頂", "The Summit"},
       {"area-16", "戦いの塔", "The Battle Tower"},
+      // The ending's panel, once the last scene's timer shows it.
+      {"ending-title", "おしまい", "The End"},
+      {"ending-1", "剣士ケルソーはお姫様を救い出し、", "Kelso the swordsman rescued the princess"},
+      {"ending-2", "お城へ送り届けました。", "and brought her home to her castle."},
+      {"ending-3", "王の国に、ふたたび平和が訪れました。", "Peace has come back to the king's land."},
+      {"ending-thanks", "遊んでくれてありがとう！", "Thank you for playing!"},
   };
   return table;
 }

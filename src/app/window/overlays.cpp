@@ -63,6 +63,15 @@ void drawTitle(UiRenderer& ui, Language lang, const CanvasMap& m) {
   ui.text(TextItem{label("subtitle", lang), Color::white(), 30 * m.scale, m.toScreenX(0), m.toScreenY(120), 0, true});
 }
 
+void drawEnding(UiRenderer& ui, Language lang, const CanvasMap& m) {
+  const Color ink{0.25f, 0.15f, 0.05f, 1};
+  ui.text(TextItem{label("ending-title", lang), ink, 96 * m.scale, m.toScreenX(0), m.toScreenY(190), 0, true});
+  const char* lines[] = {"ending-1", "ending-2", "ending-3"};
+  for (int i = 0; i < 3; ++i)
+    ui.text(TextItem{label(lines[i], lang), ink, 34 * m.scale, m.toScreenX(0), m.toScreenY(60 - 56.0f * static_cast<float>(i)), 0, true});
+  ui.text(TextItem{label("ending-thanks", lang), Color{0.6f, 0.1f, 0.1f, 1}, 44 * m.scale, m.toScreenX(0), m.toScreenY(-190), 0, true});
+}
+
 void drawEdgeMarker(UiRenderer& ui, const EdgeMarker& m, float scale) {
   // The enemies' own red: a disc with a point toward him (the enemy), on a dark rim.
   const Color red{0.95f, 0.15f, 0.35f, 0.95f};

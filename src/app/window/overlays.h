@@ -38,6 +38,8 @@ std::vector<MenuItem> adItems(Language lang, const CanvasMap& map);
 void drawAdCard(UiRenderer& ui, Language lang, const std::string& unit, const CanvasMap& map, int w, int h);
 
 void drawTitle(UiRenderer& ui, Language lang, const CanvasMap& map);
+// The words on the ending's panel.
+void drawEnding(UiRenderer& ui, Language lang, const CanvasMap& map);
 // A mark at the screen's edge pointing the way to an enemy off the screen.
 void drawEdgeMarker(UiRenderer& ui, const EdgeMarker& m, float scale);
 

@@ -43,7 +43,7 @@ const std::map<std::string, SpriteLook>& sprites() {
       {"panel-end", {900, 400, {0.05f, 0.05f, 0.1f, 0.9f}, P::Round, "", false}},
       // The ending and game-over panels veil the whole screen, wherever the scene puts them,
       // under the buttons they hold.
-      {"panel-ending", {2560, 1440, {0.95f, 0.85f, 0.55f, 0.35f}, P::Rect, "", false}},
+      {"panel-ending", {2560, 1440, {0.97f, 0.9f, 0.7f, 0.92f}, P::Rect, "", false}},
       {"panel-gameover", {2560, 1440, {0.05f, 0.0f, 0.0f, 0.6f}, P::Rect, "", false}},
   };
   return table;
