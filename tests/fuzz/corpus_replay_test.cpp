@@ -21,7 +21,7 @@ TEST(FuzzCorpus, EveryKeptInputIsTakenOrRefusedWithTheGamesOwnError) {
   int perLoader[static_cast<int>(Loader::Count)] = {};
   for (const auto& c : cases) {
     const std::string input = kelso::testing::readFile(c);
-    if (!input.empty()) ++perLoader[static_cast<unsigned char>(input[0]) % static_cast<int>(Loader::Count)];
+    if (!input.empty()) ++perLoader[static_cast<int>(pickedLoader(input))];
     try {
       fuzzLoaders(input);
     } catch (const std::exception& e) {

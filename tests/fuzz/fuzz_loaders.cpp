@@ -2,25 +2,29 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/game_classes.h"
 #include "app/headless/progress_json.h"
 #include "app/headless/script.h"
 #include "app/window/settings.h"
 #include "engine/engine.h"
 #include "engine/prefs/pref_json.h"
+#include "headless_game.h"
 #include "player/my_move.h"
 
 namespace kelso::fuzz {
 
 namespace {
 
+// What the engines log while one input loads; nobody reads it, and each input starts it anew
+// so that a long fuzzing run does not grow it.
+std::vector<std::string>& engineLog() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 std::unique_ptr<Engine> freshEngine(bool withTemplates) {
-  EngineConfig cfg;
-  cfg.dataDir = KELSO_DATA_DIR;
-  cfg.logSink = [](const std::string&) {};
-  auto engine = std::make_unique<Engine>(std::move(cfg));
-  registerGameClasses(engine->classes());
+  auto engine = testing::headlessGame(engineLog());
   if (withTemplates) engine->loadTemplates();
   return engine;
 }
@@ -63,10 +67,15 @@ void load(Loader which, const std::string& text) {
 
 }  // namespace
 
+Loader pickedLoader(std::string_view input) {
+  return static_cast<Loader>(static_cast<unsigned char>(input[0]) % static_cast<unsigned>(Loader::Count));
+}
+
 void fuzzLoaders(std::string_view input) {
   if (input.empty()) return;
-  const auto which = static_cast<Loader>(static_cast<unsigned char>(input[0]) % static_cast<unsigned>(Loader::Count));
+  const Loader which = pickedLoader(input);
   MyMove::resetProgress();
+  engineLog().clear();
   try {
     load(which, std::string(input.substr(1)));
   } catch (const nlohmann::json::exception&) {

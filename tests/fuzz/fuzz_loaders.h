@@ -9,6 +9,9 @@ namespace kelso::fuzz {
 
 enum class Loader { Prefs, Settings, State, Script, Scene, Templates, Count };
 
+// The loader a non-empty input picks by its first byte.
+Loader pickedLoader(std::string_view input);
+
 // Runs the loader the input picks; throws only what a loader must never let out.
 void fuzzLoaders(std::string_view input);
 
