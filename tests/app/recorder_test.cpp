@@ -61,6 +61,7 @@ TEST(RecordedLines, ReadBackAsTheSameInput) {
     EXPECT_EQ(back.lines[i].position, inputs[i].position);
   }
   EXPECT_NE(text.find("\n# end " + frameTime(41) + "\n"), std::string::npos) << text;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Recorder, SaysWhenTheRunStartedFromSavesAndRefusesTheRunsOtherFiles) {
@@ -94,6 +95,7 @@ TEST(Recorder, SaysWhenTheRunStartedFromSavesAndRefusesTheRunsOtherFiles) {
   refused((dir / "missing" / "r.script").string(), "cannot be written");
   EXPECT_EQ(readFile(script), "0.1 call GameStartJ\n");
   EXPECT_EQ(readFile(state), "{\"Aria\": 3}");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
