@@ -290,9 +290,7 @@ const Good* goodForCode(int code) {
 }
 
 const ChestRow* chestMessage(const std::string& name, int area) {
-  for (const ChestRow& c : townData().chests)
-    if (c.name == name && (!c.area || *c.area == area)) return &c;
-  return nullptr;
+  return firstWhere(townData().chests, [&](const ChestRow& c) { return c.name == name && (!c.area || *c.area == area); });
 }
 
 const ContinueRow* continueIn(int area) {
