@@ -55,15 +55,6 @@ constexpr float kFightSeconds = 120;
 // What each action on a part of a puzzle uses.
 const std::map<std::string, Use> kUses = {{"break", Use::Sword}, {"bomb", Use::Bomb}, {"burn", Use::Fire}, {"cure", Use::Cure}};
 
-// The copy so named nearest to him that is not on its way out, or none.
-GameObject nearestCopy(Engine& engine, const std::string& name) {
-  const Vec3 p = engine.find(names::kSwordsman).position();
-  GameObject best;
-  for (GameObject o : engine.allObjects())
-    if (o.name() == name && !o.removing() && (!best || distance(o.position(), p) < distance(best.position(), p))) best = o;
-  return best;
-}
-
 std::string text(const Vec3& p) {
   char out[64];
   std::snprintf(out, sizeof out, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));

@@ -95,6 +95,14 @@ std::vector<GameObject> foesStanding(Engine& engine, std::optional<Cell> room) {
   return foes;
 }
 
+GameObject nearestCopy(Engine& engine, const std::string& name) {
+  const Vec3 p = engine.find(names::kSwordsman).position();
+  GameObject best;
+  for (GameObject o : engine.allObjects())
+    if (o.name() == name && !o.removing() && (!best || distance(o.position(), p) < distance(best.position(), p))) best = o;
+  return best;
+}
+
 bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room, float reach) {
   for (float left = seconds; left > 0;) {
     if (done && done()) return true;
