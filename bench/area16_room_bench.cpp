@@ -14,10 +14,10 @@
 #include <chrono>
 #include <memory>
 
-#include "app/game_classes.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "player/my_move.h"
+#include "real_data_engine.h"
 #include "state/names.h"
 
 namespace kelso {
@@ -29,12 +29,7 @@ constexpr int kSettleFrames = 300;           // six seconds: the room's enemies 
 std::unique_ptr<Engine> busiestRoom() {
   MyMove::resetProgress();
   MyMove::Aria = 16;
-  EngineConfig cfg;
-  cfg.dataDir = KELSO_DATA_DIR;
-  cfg.seed = 1;
-  auto e = std::make_unique<Engine>(std::move(cfg));
-  registerGameClasses(e->classes());
-  e->loadTemplates();
+  std::unique_ptr<Engine> e = realDataEngine(1);
   e->loadSceneNow("MainField16");
   e->frame(Engine::kFixedStep);
   // As the headless script's warp: there, and standing still.

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/game_classes.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
+#include "real_data_engine.h"
 #include "state/names.h"
 
 namespace kelso {
@@ -31,12 +31,7 @@ GameObject box(Engine& e, const std::string& name, const std::string& tag, const
 std::unique_ptr<Engine> roomOfTwenty() {
   MyMove::resetProgress();
   MyMove::Aria = 14;
-  EngineConfig cfg;
-  cfg.dataDir = KELSO_DATA_DIR;
-  cfg.seed = 14;
-  auto e = std::make_unique<Engine>(std::move(cfg));
-  registerGameClasses(e->classes());
-  e->loadTemplates();
+  std::unique_ptr<Engine> e = realDataEngine(14);
   e->loadSceneText(R"({"objects": []})", "EnemyRoom");
   // Floor and four walls of one 50 x 50 room.
   box(*e, "Ground", tags::kGraundTag, {25, -0.5f, 25}, {50, 1, 50});

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/game_classes.h"
 #include "bosses/elast.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
+#include "real_data_engine.h"
 #include "state/names.h"
 
 namespace kelso {
@@ -34,12 +34,7 @@ std::unique_ptr<Engine> finalBattle() {
   MyMove::KenLV = 7;
   MyMove::Item = {0, 2, 2, 2, 2, 3, 0, 0, 2, 0};
   MyMove::hp = MyMove::maxhp = 1e9f;
-  EngineConfig cfg;
-  cfg.dataDir = KELSO_DATA_DIR;
-  cfg.seed = 16;
-  auto e = std::make_unique<Engine>(std::move(cfg));
-  registerGameClasses(e->classes());
-  e->loadTemplates();
+  std::unique_ptr<Engine> e = realDataEngine(16);
   e->loadSceneNow(names::fieldScene(16));
   e->frame(Engine::kFixedStep);
   e->find(names::kSwordsman).setPosition({130, 102.57f, 375});

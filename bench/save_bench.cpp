@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/prefs/file_pref_store.h"
 #include "player/my_move.h"
+#include "state/names.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void BM_SaveAtSavePoint(benchmark::State& state) {
   engine.loadTemplates();
   engine.loadSceneNow("MainField1");
   engine.frame(1.0f / 60);
-  kelso::GameObject hero = engine.find("Mychar4Act7-8");
+  kelso::GameObject hero = engine.find(kelso::names::kSwordsman);
   kelso::GameObject savePoint = engine.find("SavePoint");
   kelso::MyMove* me = hero.behaviour<kelso::MyMove>();
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace kelso {
 
@@ -60,18 +61,16 @@ char localePoint() {
   return p && p[0] ? p[0] : '.';
 }
 
-void toLocalePoint(std::string& s) {
-  const char point = localePoint();
-  if (point != '.')
+void replacePoint(std::string& s, char from, char to) {
+  if (from != to)
     for (char& c : s)
-      if (c == '.') c = point;
+      if (c == from) c = to;
 }
-
+void toLocalePoint(std::string& s) {
+  replacePoint(s, '.', localePoint());
+}
 void fromLocalePoint(std::string& s) {
-  const char point = localePoint();
-  if (point != '.')
-    for (char& c : s)
-      if (c == point) c = '.';
+  replacePoint(s, localePoint(), '.');
 }
 
 template <class T>
@@ -179,10 +178,9 @@ std::string special(T value) {
 
 // An integer in fixed notation is printed exactly, as std::to_chars does, rather than as its
 // shortest digits padded with zeros; both have the same length.
-template <class T>
-std::string exactInteger(T value) {
+std::string exactInteger(double value) {
   char buf[512];
-  std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
+  std::snprintf(buf, sizeof buf, "%.0f", value);
   return buf;
 }
 
@@ -195,7 +193,7 @@ std::string shortest(T value, bool fixedOnly) {
     std::string scientific = toScientific(d);
     if (scientific.size() < fixed.size()) return (std::signbit(value) ? "-" : "") + scientific;
   }
-  if (std::trunc(value) == value) return exactInteger(value);
+  if (std::trunc(value) == value) return exactInteger(static_cast<double>(value));
   return (std::signbit(value) ? "-" : "") + fixed;
 }
 
