@@ -224,24 +224,19 @@ std::string readName(const FieldSource& src) {
 
 // An action is an object whose first key says what it does; the keys beside it complete it.
 struct ActionKind {
-  const char* key;
   BossRoomAction::Kind kind;
-  std::vector<const char*> keys;
+  std::vector<const char*> keys;  // the first names the kind
 };
 const ActionKind kActionKinds[] = {
-    {"switchSound", BossRoomAction::Kind::SwitchSound, {"switchSound"}},
-    {"stopSound", BossRoomAction::Kind::StopSound, {"stopSound"}},
-    {"swordsman", BossRoomAction::Kind::Swordsman, {"swordsman"}},
-    {"lockBox", BossRoomAction::Kind::LockBox, {"lockBox", "at", "scale"}},
-    {"boss", BossRoomAction::Kind::Boss, {"boss", "name", "at"}},
-    {"whenCleared", BossRoomAction::Kind::OpenWhenCleared, {"whenCleared", "move", "to"}},
-    {"move", BossRoomAction::Kind::Move, {"move", "to"}},
-    {"endStaging", BossRoomAction::Kind::EndStaging, {"endStaging"}},
+    {BossRoomAction::Kind::SwitchSound, {"switchSound"}}, {BossRoomAction::Kind::StopSound, {"stopSound"}},
+    {BossRoomAction::Kind::Swordsman, {"swordsman"}},     {BossRoomAction::Kind::LockBox, {"lockBox", "at", "scale"}},
+    {BossRoomAction::Kind::Boss, {"boss", "name", "at"}}, {BossRoomAction::Kind::OpenWhenCleared, {"whenCleared", "move", "to"}},
+    {BossRoomAction::Kind::Move, {"move", "to"}},         {BossRoomAction::Kind::EndStaging, {"endStaging"}},
 };
 
 BossRoomAction readAction(const FieldSource& src) {
   using Kind = BossRoomAction::Kind;
-  auto it = std::find_if(std::begin(kActionKinds), std::end(kActionKinds), [&](const ActionKind& k) { return src.has(k.key); });
+  auto it = std::find_if(std::begin(kActionKinds), std::end(kActionKinds), [&](const ActionKind& k) { return src.has(k.keys.front()); });
   if (it == std::end(kActionKinds))
     src.fail(
         "expected one of \"switchSound\", \"stopSound\", \"swordsman\", \"lockBox\", \"boss\", \"move\", \"whenCleared\", "

@@ -30,8 +30,6 @@ class MainR : public Behaviour {
   TemplateRef PrefDamy;                                   // the dummy spawned when a room is entered facing back
   TemplateRef PreLock;                                    // lock box of the boss rooms
 
-  static constexpr int kSoundSlots = kDirectorSoundSlots;
-
   void start() override;
   void update() override;
 
@@ -60,7 +58,7 @@ class MainR : public Behaviour {
     return ReciveAria;
   }
   int progressCopy(ProgressCopy which) const;
-  const std::array<AudioSource*, kSoundSlots>& soundSlots() const {
+  const std::array<AudioSource*, kDirectorSoundSlots>& soundSlots() const {
     return sounds;
   }
   int todayValue() const {
@@ -124,7 +122,7 @@ class MainR : public Behaviour {
   int todays = 0;
   int Ldays = 9999;
   RoomGrid<TemplateRef> Eput, Hput;
-  std::array<AudioSource*, kSoundSlots> sounds{};
+  std::array<AudioSource*, kDirectorSoundSlots> sounds{};
   std::vector<AudioSource*> sources_;  // the director's own audio sources, in attached order
   bool cameraMissingLogged_ = false;
 };

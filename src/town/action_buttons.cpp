@@ -63,7 +63,7 @@ void MyMove::PushB1() {
   const auto& rows = townData().dealer;
   auto row = std::find_if(rows.begin(), rows.end(), holds);
   if (row == rows.end()) return;
-  if (row->ad == DealerRow::Ad::Interstitial) {
+  if (row->ad == AdKind::Interstitial) {
     ShowInterstitial();
     if (row->line) WriteSerif(row->line->in(world().language()));
     if (row->adFlgAfter) AdFlg = *row->adFlgAfter;

@@ -114,6 +114,12 @@ AdKind adKind(const Reader& r, const json& j, const std::string& path) {
   return ad == "interstitial" ? AdKind::Interstitial : AdKind::Rewarded;
 }
 
+// `v` as an index below `count`; `what` names what it indexes ("an item slot").
+void checkIndex(const Reader& r, int v, int count, const std::string& path, const char* what) {
+  if (v < 0 || v >= count)
+    r.fail(path, std::string("expected ") + what + " 0 to " + std::to_string(count - 1) + ", found " + std::to_string(v));
+}
+
 // An area listed twice in a table by area is a mistake in the data.
 void onceEach(const Reader& r, std::set<int>& seen, int area, const std::string& path) {
   if (!seen.insert(area).second) r.fail(path, "area " + std::to_string(area) + " is listed twice");
@@ -161,16 +167,14 @@ void readGoods(TownData& d, const TownFiles& files) {
     g.offer = r.textAt(j, p, "offer");
     g.price = r.integerAt(j, p, "price");
     g.slot = r.integerAt(j, p, "slot");
-    if (g.slot < 0 || g.slot >= kItemSlots) r.fail(p + ".slot", "expected an item slot 0 to 9, found " + std::to_string(g.slot));
+    checkIndex(r, g.slot, kItemSlots, p + ".slot", "an item slot");
     g.value = r.integerAt(j, p, "value");
     g.panel = r.stringAt(j, p, "panel");
     g.magicPicture = r.optionalInteger(j, p, "magicPicture");
-    if (g.magicPicture && (*g.magicPicture < 0 || *g.magicPicture >= kButtonPictures))
-      r.fail(p + ".magicPicture", "expected a button picture 0 to 8, found " + std::to_string(*g.magicPicture));
+    if (g.magicPicture) checkIndex(r, *g.magicPicture, kButtonPictures, p + ".magicPicture", "a button picture");
     g.magicSelct = r.optionalInteger(j, p, "magicSelct");
     g.panelMaterial = r.optionalInteger(j, p, "panelMaterial");
-    if (g.panelMaterial && (*g.panelMaterial < 0 || *g.panelMaterial >= kPanelMaterials))
-      r.fail(p + ".panelMaterial", "expected a panel material 0 to 4, found " + std::to_string(*g.panelMaterial));
+    if (g.panelMaterial) checkIndex(r, *g.panelMaterial, kPanelMaterials, p + ".panelMaterial", "a panel material");
     g.bought = r.textAt(j, p, "bought");
     d.goods.push_back(std::move(g));
   });
@@ -212,7 +216,7 @@ void readServices(TownData& d, const TownFiles& files) {
     for (const json& it : r.listAt(when, p + ".when", "Item", true)) {
       if (!it.is_array() || it.size() != 2) r.fail(p + ".when.Item", "expected [slot, value] pairs, found " + it.dump());
       const int slot = r.integer(it[0], p + ".when.Item");
-      if (slot < 0 || slot >= kItemSlots) r.fail(p + ".when.Item", "expected an item slot 0 to 9, found " + it[0].dump());
+      checkIndex(r, slot, kItemSlots, p + ".when.Item", "an item slot");
       row.items.emplace_back(slot, r.integer(it[1], p + ".when.Item"));
     }
     row.kenLV = r.optionalInteger(when, p + ".when", "KenLV");
@@ -286,9 +290,7 @@ const Good* goodForCode(int code) {
 }
 
 const ChestRow* chestMessage(const std::string& name, int area) {
-  for (const ChestRow& c : townData().chests)
-    if (c.name == name && (!c.area || *c.area == area)) return &c;
-  return nullptr;
+  return firstWhere(townData().chests, [&](const ChestRow& c) { return c.name == name && (!c.area || *c.area == area); });
 }
 
 const ContinueRow* continueIn(int area) {

@@ -68,12 +68,11 @@ enum class AdKind { Interstitial, Rewarded };
 
 // One row of the dealer's hint list: the first whose condition holds is served.
 struct DealerRow {
-  using Ad = AdKind;
   int row;
   std::vector<std::pair<int, int>> items;  // Item[slot] = value, all must hold
   std::optional<int> kenLV;
   std::vector<int> adFlg;  // AdFlg is one of these
-  Ad ad;
+  AdKind ad;
   std::optional<Text> line;       // interstitial rows write a line
   std::optional<int> adFlgAfter;  // none: AdFlg unchanged
 };

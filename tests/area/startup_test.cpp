@@ -28,7 +28,7 @@ TEST_F(MainRStartup, TakesTheInitialRoomAndStartsTheAreasMusic) {
     EXPECT_EQ(director().lastCell(), c.lastCell);
     EXPECT_EQ(director().area(), c.area);
     const auto& sources = engine->find("director").audioSources();
-    for (int k = 0; k < MainR::kSoundSlots; ++k) {
+    for (int k = 0; k < kDirectorSoundSlots; ++k) {
       const bool playing = k == c.source;
       if (k < static_cast<int>(sources.size())) {
         EXPECT_EQ(sources[k]->isPlaying(), playing) << "source " << k;

@@ -28,6 +28,16 @@ const Strength kStrengths[] = {
     {"P-medius", 10, 23, 8, 4},  {"P-golem", 7, 21, 7, 3},    {"P-Vazz3-2", 5, 17, 6, 3},  {"P-moon", 2, 16, 6, 3},
 };
 
+// `d` within the box from `lo` to `hi` on every axis.
+void expectWithin(const Vec3& d, const Vec3& lo, const Vec3& hi) {
+  EXPECT_GE(d.x, lo.x);
+  EXPECT_LE(d.x, hi.x);
+  EXPECT_GE(d.y, lo.y);
+  EXPECT_LE(d.y, hi.y);
+  EXPECT_GE(d.z, lo.z);
+  EXPECT_LE(d.z, hi.z);
+}
+
 TEST_F(BossUnitTest, EachBossFallsAtItsCountOfSwordWaves) {
   for (const Strength& s : kStrengths)
     for (auto [level, hits] : {std::pair{1, s.level1}, std::pair{3, s.level3}, std::pair{7, s.level7}}) {
@@ -85,13 +95,11 @@ TEST_F(BossUnitTest, FireAndBombsNeverSoundOnTheBombGuardian) {
 // The bosses that lock his height hold it while they live; the bomb guardian and the mini-boss
 // leave it free.
 TEST_F(BossUnitTest, TheHeightLockHoldsWhileTheBossLives) {
-  const std::pair<const char*, int> cases[] = {{"P-last", 16}, {"P-monR", 13},  {"P-medius", 10}, {"P-akuma", 12},
-                                               {"P-golem", 7}, {"P-fenix", 11}, {"P-moon", 2},    {"P-Vazz3-2", 5}};
-  for (auto [tmpl, area] : cases) {
-    SCOPED_TRACE(tmpl);
-    makeEngine(area, 7);
-    const bool locks = area != 2 && area != 5;
-    GameObject b = spawnBoss(tmpl, {20, 0, 20});
+  for (const Strength& s : kStrengths) {
+    SCOPED_TRACE(s.tmpl);
+    makeEngine(s.area, 7);
+    const bool locks = s.area != 2 && s.area != 5;
+    GameObject b = spawnBoss(s.tmpl, {20, 0, 20});
     EXPECT_EQ(hero().rigidBody()->freeze(), locks ? (FreezePosY | FreezeRotation) : unsigned{FreezeRotation});
     hitsToKill(b, tags::kShowdTag);
     EXPECT_EQ(hero().rigidBody()->freeze(), unsigned{FreezeRotation});
@@ -101,7 +109,6 @@ TEST_F(BossUnitTest, TheHeightLockHoldsWhileTheBossLives) {
 // --- Attack patterns.
 
 TEST_F(BossUnitTest, BombGuardianFiresARowEveryThreeSecondsAndEndsEachDashAtItsStart) {
-  makeEngine(2, 1);
   const Vec3 start{416.63f, 33.67f, 295.01f};
   heroAt = {410, 34.4f, 275};
   makeEngine(2, 1);
@@ -150,13 +157,7 @@ TEST_F(BossUnitTest, CureGuardianRainsEightStraightDownAroundHimThenCharges) {
   ASSERT_EQ(count("EtamaPreG(Clone)"), 8);
   for (const Spawned& s : spawned) {
     if (s.name != "EtamaPreG(Clone)") continue;
-    const Vec3 d = s.position - heroAt;
-    EXPECT_GE(d.x, -15);
-    EXPECT_LE(d.x, 14);
-    EXPECT_GE(d.z, 0);
-    EXPECT_LE(d.z, 14);
-    EXPECT_GE(d.y, 4.5f - 1e-3f);
-    EXPECT_LE(d.y, 6.3f + 1e-3f);
+    expectWithin(s.position - heroAt, {-15, 4.5f - 1e-3f, 0}, {14, 6.3f + 1e-3f, 14});
     EXPECT_NEAR(s.forward.y, -1, 1e-4f) << "the rain falls straight down";
   }
   // He stands in its column: after a second it charges him along z.
@@ -276,13 +277,7 @@ TEST_F(BossUnitTest, KeyGuardianDropsSevenTimesAWalkAndDashesAtHalfItsTime) {
   EXPECT_EQ(count("EtamaPref(Clone)"), 7) << "one more at the end of the dash";
   EXPECT_NEAR(dashSteps, 50, 1) << "two seconds on a timer that grows twice a step";
   for (const Spawned& s : spawned) {
-    const Vec3 d = s.position - heroAt;
-    EXPECT_GE(d.x, -8);
-    EXPECT_LE(d.x, 7);
-    EXPECT_GE(d.y, 0);
-    EXPECT_LE(d.y, 8);
-    EXPECT_GE(d.z, 4);
-    EXPECT_LE(d.z, 9);
+    expectWithin(s.position - heroAt, {-8, 0, 4}, {7, 8, 9});
   }
 }
 

@@ -5,18 +5,14 @@
 // 0.02 s runs exactly one physics step.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "headless_game.h"
 #include "player/my_move.h"
-#include "player/register_player.h"
 #include "state/names.h"
-#include "world/register_world.h"
 
 namespace kelso::testing {
 

@@ -89,7 +89,8 @@ TEST(TownData, AWrongEntryNamesTheFileAndTheEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    EXPECT_EQ(failure(withFile(c.file, c.text)).rfind(c.message, 0), 0u) << failure(withFile(c.file, c.text));
+    const std::string got = failure(withFile(c.file, c.text));
+    EXPECT_EQ(got.rfind(c.message, 0), 0u) << got;
   }
   EXPECT_EQ(failure([](const std::string&) -> const char* { return nullptr; }), "data/town/townspeople.json: missing");
 }
