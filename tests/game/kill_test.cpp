@@ -52,6 +52,7 @@ TEST_F(KillDuringSave, TheStoreReadsBackWholeAfterEveryKill) {
   // second), so that a loaded or sanitized run, whose children start slowly, still kills saves.
   std::mt19937 draw(20260401);
   int maxDelayMicros = 3000;
+  auto widen = [&] { maxDelayMicros = std::min(maxDelayMicros * 2, 250000); };
   const int kills = killsWanted();
   int lastMoney = -1, midWrite = 0;
   for (int k = 0; k < kills; ++k) {
@@ -74,13 +75,13 @@ TEST_F(KillDuringSave, TheStoreReadsBackWholeAfterEveryKill) {
     FilePrefStore store(dir);
     ASSERT_TRUE(store.warnings().empty()) << "after kill " << k << ": " << store.warnings()[0];
     if (!store.hasKey(names::kSaveKey)) {  // killed before its first save
-      maxDelayMicros = std::min(maxDelayMicros * 2, 250000);
+      widen();
       continue;
     }
     const SavedRecordParse saved = parseSavedRecord(store.getString(names::kSaveKey, ""));
     ASSERT_TRUE(saved.record) << "after kill " << k << ": " << saved.fault;
     ASSERT_GE(saved.record->money, lastMoney) << "after kill " << k << ": an older save came back";
-    if (saved.record->money <= 0) maxDelayMicros = std::min(maxDelayMicros * 2, 250000);
+    if (saved.record->money <= 0) widen();
     lastMoney = saved.record->money;
     if (fs::exists(dir / "prefs.json.bak")) {
       std::string problem;
