@@ -59,7 +59,6 @@ class PlayerBot {
   // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
   // level's rooms, such as a cliff's top.
   WalkOutcome walkStraight(const Vec3& to, bool speed);
-  void waitSeconds(float seconds);
   bool fail(const std::string& why);
   // KELSO_ROUTE_TRACE: every change of his hit points on stderr, with where and what was near.
   void traceHit();
