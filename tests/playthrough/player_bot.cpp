@@ -69,7 +69,7 @@ std::string panelText(Engine& engine) {
 }  // namespace
 
 PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script)
-    : engine_(engine), script_(script), reflexes_(engine), traceHits_(std::getenv("KELSO_ROUTE_TRACE") != nullptr) {
+    : engine_(engine), script_(script), reflexes_(engine), tracing_(std::getenv("KELSO_ROUTE_TRACE") != nullptr) {
   botInput().frameSeconds = 1.0f / 60;
   botInput().pressed = [this](const std::string& handler) { script_.call(engine_.frameCount(), handler); };
   botInput().framed = [this] {
@@ -78,7 +78,7 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script)
     const bool alive = MyMove::hp > 0;
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
-    if (traceHits_) traceHit();
+    if (tracing_) traceHit();
     if (GameObject me = engine_.find(names::kSwordsman)) {
       const Vec3 p = me.position();
       if (!(cellOf(p) == cellOf(lastPlace_))) {
@@ -346,7 +346,7 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
     const Level level = readLevel(leg.scene);
     for (size_t s = l == from.leg ? from.step : 0; s < leg.steps.size(); ++s) {
       const bool ok = step(level, leg.steps[s]);
-      if (std::getenv("KELSO_ROUTE_TRACE")) trace(leg, leg.steps[s]);
+      if (tracing_) trace(leg, leg.steps[s]);
       if (!ok) return std::nullopt;
       if (leg.steps[s].thenContinue) {
         script_.note(engine_.frameCount(), "saved: a Continue goes on from here");

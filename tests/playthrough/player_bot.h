@@ -70,7 +70,7 @@ class PlayerBot {
   Reflexes reflexes_;
   int deaths_ = 0;
   bool alive_ = true;
-  bool traceHits_ = false;
+  bool tracing_ = false;  // KELSO_ROUTE_TRACE is set
   float tracedHp_ = 0, tracedBossHp_ = 0;
   // Where he stood in the frame before he came into the room he is in, in its first frame, and in
   // the last frame.
