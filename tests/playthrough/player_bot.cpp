@@ -1,7 +1,6 @@
 #include "playthrough/player_bot.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,22 +52,8 @@ constexpr float kCloseFoe = 4, kCloseFightSeconds = 10;
 // A generous bound on a fight.
 constexpr float kFightSeconds = 120;
 
-MyMove* swordsman(Engine& engine) {
-  GameObject him = engine.find(names::kSwordsman);
-  return him ? him.behaviour<MyMove>() : nullptr;
-}
-
 // What each action on a part of a puzzle uses.
 const std::map<std::string, Use> kUses = {{"break", Use::Sword}, {"bomb", Use::Bomb}, {"burn", Use::Fire}, {"cure", Use::Cure}};
-
-// The copy so named nearest to him that is not on its way out, or none.
-GameObject nearestCopy(Engine& engine, const std::string& name) {
-  const Vec3 p = engine.find(names::kSwordsman).position();
-  GameObject best;
-  for (GameObject o : engine.allObjects())
-    if (o.name() == name && !o.removing() && (!best || distance(o.position(), p) < distance(best.position(), p))) best = o;
-  return best;
-}
 
 std::string text(const Vec3& p) {
   char out[64];
@@ -84,7 +69,7 @@ std::string panelText(Engine& engine) {
 }  // namespace
 
 PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script)
-    : engine_(engine), script_(script), reflexes_(engine), traceHits_(std::getenv("KELSO_ROUTE_TRACE") != nullptr) {
+    : engine_(engine), script_(script), reflexes_(engine), tracing_(std::getenv("KELSO_ROUTE_TRACE") != nullptr) {
   botInput().frameSeconds = 1.0f / 60;
   botInput().pressed = [this](const std::string& handler) { script_.call(engine_.frameCount(), handler); };
   botInput().framed = [this] {
@@ -93,7 +78,7 @@ PlayerBot::PlayerBot(Engine& engine, headless::Recorder& script)
     const bool alive = MyMove::hp > 0;
     if (alive_ && !alive) ++deaths_;
     alive_ = alive;
-    if (traceHits_) traceHit();
+    if (tracing_) traceHit();
     if (GameObject me = engine_.find(names::kSwordsman)) {
       const Vec3 p = me.position();
       if (!(cellOf(p) == cellOf(lastPlace_))) {
@@ -131,19 +116,15 @@ void PlayerBot::pressOnce(const std::string& handler) {
   engine_.pressHandler(handler);
 }
 
-void PlayerBot::waitSeconds(float seconds) {
-  for (float t = 0; t < seconds;) t += botFrame(engine_);
-}
-
 bool PlayerBot::fail(const std::string& why) {
   failure_ = "area " + std::to_string(MyMove::Aria) + " (" + engine_.sceneName() + "): " + why;
   return false;
 }
 
 void PlayerBot::start(const std::string& handler) {
-  waitSeconds(kSettleSeconds);
+  wait(engine_, kSettleSeconds);
   pressOnce(handler);
-  waitSeconds(kSettleSeconds);
+  wait(engine_, kSettleSeconds);
 }
 
 bool PlayerBot::step(const Level& level, const RouteStep& s) {
@@ -224,7 +205,7 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     // A counter with a table before it is served from where the route says.
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at ? *s.at : under}, level);
     if (walk.reached) {
-      waitSeconds(kSettleSeconds);
+      wait(engine_, kSettleSeconds);
       press(*swordsman(engine_), &MyMove::PushB0, "PushB0");
     }
   } else if (s.action == "save" || s.action == "open") {
@@ -233,7 +214,7 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, Vec3{p.x, p.y - kSaveBelow, p.z - kSaveSouth}}, level);
     if (walk.reached) {
       press(*swordsman(engine_), &MyMove::Uon, "Uon");
-      waitSeconds(kSaveWalkSeconds);
+      wait(engine_, kSaveWalkSeconds);
       press(*swordsman(engine_), &MyMove::Uoff, "Uoff");
     }
   } else if (s.action == "door") {
@@ -244,7 +225,7 @@ bool PlayerBot::step(const Level& level, const RouteStep& s) {
     walk = pushThroughGate(engine_, object, gate(), level);
   }
   if (!walk.reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk.detail);
-  waitSeconds(kSettleSeconds);
+  wait(engine_, kSettleSeconds);
   if (!s.says.empty() && panelText(engine_) != s.says)
     return fail(s.action + ": the panel says \"" + panelText(engine_) + "\", the route expects \"" + s.says + "\"");
   return true;
@@ -316,25 +297,7 @@ WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
     press(m, &MyMove::MagicOn, "MagicOn");
     reflexes_.magicHeld = true;
   }
-  // The buttons held on each axis: +1, -1 or 0.
-  struct Axis {
-    void (MyMove::*plusOn)();
-    void (MyMove::*plusOff)();
-    void (MyMove::*minusOn)();
-    void (MyMove::*minusOff)();
-    std::array<const char*, 4> names;
-    int held = 0;
-  };
-  Axis axes[] = {{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}},
-                 {&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff, {"Uon", "Uoff", "Don", "Doff"}}};
-  auto hold = [&m](Axis& a, int want) {
-    if (want == a.held) return;
-    if (a.held > 0) press(m, a.plusOff, a.names[1]);
-    if (a.held < 0) press(m, a.minusOff, a.names[3]);
-    if (want > 0) press(m, a.plusOn, a.names[0]);
-    if (want < 0) press(m, a.minusOn, a.names[2]);
-    a.held = want;
-  };
+  AxisButtons x = alongX(), z = alongZ();
   WalkOutcome out;
   Vec3 last = me.position();
   for (float t = 0, still = 0; t < kStraightSeconds && still < kStraightStuck;) {
@@ -343,8 +306,8 @@ WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
       out.reached = true;
       break;
     }
-    hold(axes[0], d.x > kStraightNear / 2 ? 1 : d.x < -kStraightNear / 2 ? -1 : 0);
-    hold(axes[1], d.z > kStraightNear / 2 ? 1 : d.z < -kStraightNear / 2 ? -1 : 0);
+    x.set(m, d.x > kStraightNear / 2 ? 1 : d.x < -kStraightNear / 2 ? -1 : 0);
+    z.set(m, d.z > kStraightNear / 2 ? 1 : d.z < -kStraightNear / 2 ? -1 : 0);
     const float dt = botFrame(engine_);
     t += dt;
     still = distance(me.position(), last) < kStraightStep ? still + dt : 0;
@@ -352,7 +315,8 @@ WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
   }
   // Walked into an object at the point (a chest): it stops him just short of it.
   if (distance(me.position(), to) < kStraightInto) out.reached = true;
-  for (Axis& a : axes) hold(a, 0);
+  x.set(m, 0);
+  z.set(m, 0);
   if (speed) {
     press(m, &MyMove::MagicOff, "MagicOff");
     reflexes_.magicHeld = false;
@@ -382,7 +346,7 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
     const Level level = readLevel(leg.scene);
     for (size_t s = l == from.leg ? from.step : 0; s < leg.steps.size(); ++s) {
       const bool ok = step(level, leg.steps[s]);
-      if (std::getenv("KELSO_ROUTE_TRACE")) trace(leg, leg.steps[s]);
+      if (tracing_) trace(leg, leg.steps[s]);
       if (!ok) return std::nullopt;
       if (leg.steps[s].thenContinue) {
         script_.note(engine_.frameCount(), "saved: a Continue goes on from here");
@@ -399,10 +363,8 @@ std::optional<RoutePlace> PlayerBot::play(const Route& route, RoutePlace from) {
   // At the route's end he takes his hands off the direction buttons, so the script's last line
   // comes after the last door: a replay run to its last line has gone through it.
   if (MyMove* m = swordsman(engine_)) {
-    waitSeconds(kSettleSeconds);
-    for (const auto& [release, name] :
-         {std::pair{&MyMove::Loff, "Loff"}, {&MyMove::Roff, "Roff"}, {&MyMove::Uoff, "Uoff"}, {&MyMove::Doff, "Doff"}})
-      press(*m, release, name);
+    wait(engine_, kSettleSeconds);
+    for (const DirectionButton& d : kDirectionButtons) press(*m, d.off, d.offName);
   }
   return std::nullopt;
 }

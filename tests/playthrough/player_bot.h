@@ -59,7 +59,6 @@ class PlayerBot {
   // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
   // level's rooms, such as a cliff's top.
   WalkOutcome walkStraight(const Vec3& to, bool speed);
-  void waitSeconds(float seconds);
   bool fail(const std::string& why);
   // KELSO_ROUTE_TRACE: every change of his hit points on stderr, with where and what was near.
   void traceHit();
@@ -71,7 +70,7 @@ class PlayerBot {
   Reflexes reflexes_;
   int deaths_ = 0;
   bool alive_ = true;
-  bool traceHits_ = false;
+  bool tracing_ = false;  // KELSO_ROUTE_TRACE is set
   float tracedHp_ = 0, tracedBossHp_ = 0;
   // Where he stood in the frame before he came into the room he is in, in its first frame, and in
   // the last frame.

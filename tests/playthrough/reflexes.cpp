@@ -17,24 +17,17 @@ constexpr float kAbove = 2;           // how far above or below
 constexpr float kSwingEvery = 0.45f;  // the sword timer
 constexpr float kLowShare = 0.3f;     // of his most hit points: time to heal
 
-// The way he faces, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
-constexpr Vec3 kAhead[] = {{}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-
 bool inTheWay(const Vec3& d, int facing) {
-  if (facing < 1 || facing > 4) return false;
-  const Vec3 ahead = kAhead[facing];
-  const float along = d.x * ahead.x + d.z * ahead.z;
-  const float across = std::fabs(d.x * ahead.z - d.z * ahead.x);
+  const Vec3 look = ahead(facing);  // none: nothing is ahead of him
+  const float along = d.x * look.x + d.z * look.z;
+  const float across = std::fabs(d.x * look.z - d.z * look.x);
   return along > 0 && along <= kReach && across <= kAcross && std::fabs(d.y) <= kAbove;
 }
 
 // The cure magic while it is ready, else the ointment; false when he holds neither.
 bool heal(MyMove& m) {
   const int code = MyMove::Item[3] == 2 ? magic_code::kCure : MyMove::Item[0] == 2 ? magic_code::kOintment : 0;
-  if (!code || !selectMagic(m, code)) return false;
-  press(m, &MyMove::MagicOn, "MagicOn");
-  press(m, &MyMove::MagicOff, "MagicOff");
-  return true;
+  return code && castMagic(m, code);
 }
 
 }  // namespace

@@ -72,7 +72,6 @@ Route loadRoute(const std::string& path) {
     RouteLeg r;
     r.area = leg.at("area").get<int>();
     r.scene = leg.at("scene").get<std::string>();
-    r.note = leg.value("note", "");
     r.record = leg.value("record", nlohmann::json::object());
     const nlohmann::json& steps = leg.at("steps");
     for (size_t s = 0; s < steps.size(); ++s) {

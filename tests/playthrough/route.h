@@ -32,8 +32,7 @@ struct RouteStep {
 
 struct RouteLeg {
   int area = 0;
-  std::string scene;
-  std::string note;
+  std::string scene;  // a leg's "note" in the file is for its reader only
   std::vector<RouteStep> steps;
   nlohmann::json record;  // Aria, AriaMove, KenLV, Money (the least coins) as numbers; Item and Tres by index
 };

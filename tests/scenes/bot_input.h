@@ -22,4 +22,40 @@ void press(MyMove& m, void (MyMove::*handler)(), const char* name);
 // One frame of the bots' length; returns its length.
 float botFrame(Engine& engine);
 
+// The swordsman's buttons, or null when he is not in the scene.
+MyMove* swordsman(Engine& engine);
+
+// A direction button by the facing code it turns him to (1 -x, 2 +x, 3 +z, 4 -z), in the order
+// left, right, up, down.
+struct DirectionButton {
+  int facing;
+  void (MyMove::*on)();
+  void (MyMove::*off)();
+  const char* onName;
+  const char* offName;
+};
+inline constexpr DirectionButton kDirectionButtons[] = {{1, &MyMove::Lon, &MyMove::Loff, "Lon", "Loff"},
+                                                        {2, &MyMove::Ron, &MyMove::Roff, "Ron", "Roff"},
+                                                        {3, &MyMove::Uon, &MyMove::Uoff, "Uon", "Uoff"},
+                                                        {4, &MyMove::Don, &MyMove::Doff, "Don", "Doff"}};
+// The button of `facing`, or null (0: none).
+const DirectionButton* directionButton(int facing);
+// The way he looks along the ground with `facing` (zero for none).
+Vec3 ahead(int facing);
+
+// The buttons held along one axis: +1, -1 or none, pressed and released by the handlers.
+struct AxisButtons {
+  const DirectionButton& plus;
+  const DirectionButton& minus;
+  int held = 0;
+
+  void set(MyMove& m, int want);
+};
+inline AxisButtons alongX() {
+  return {kDirectionButtons[1], kDirectionButtons[0]};
+}
+inline AxisButtons alongZ() {
+  return {kDirectionButtons[2], kDirectionButtons[3]};
+}
+
 }  // namespace kelso::testing

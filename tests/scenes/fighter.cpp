@@ -20,18 +20,6 @@ constexpr float kStepBack = 0.25f;   // seconds walked away after a swing
 constexpr float kSwingEvery = 0.4f;  // seconds between swings
 constexpr float kFightSlice = 5;     // seconds on one foe before the nearest is chosen again
 
-// The direction buttons, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
-struct Direction {
-  int facing;
-  void (MyMove::*on)();
-  void (MyMove::*off)();
-  const char* onName;
-  const char* offName;
-};
-constexpr Direction kDirections[] = {{1, &MyMove::Lon, &MyMove::Loff, "Lon", "Loff"},
-                                     {2, &MyMove::Ron, &MyMove::Roff, "Ron", "Roff"},
-                                     {3, &MyMove::Uon, &MyMove::Uoff, "Uon", "Uoff"},
-                                     {4, &MyMove::Don, &MyMove::Doff, "Don", "Doff"}};
 constexpr int opposite(int facing) {
   return facing == 1 ? 2 : facing == 2 ? 1 : facing == 3 ? 4 : 3;
 }
@@ -44,10 +32,8 @@ class Fighter {
   // Holds the button of `facing` (0: none).
   void hold(int facing) {
     if (facing == held_) return;
-    for (const Direction& d : kDirections)
-      if (d.facing == held_) press(m_, d.off, d.offName);
-    for (const Direction& d : kDirections)
-      if (d.facing == facing) press(m_, d.on, d.onName);
+    if (const DirectionButton* d = directionButton(held_)) press(m_, d->off, d->offName);
+    if (const DirectionButton* d = directionButton(facing)) press(m_, d->on, d->onName);
     held_ = facing;
   }
 
@@ -107,6 +93,14 @@ std::vector<GameObject> foesStanding(Engine& engine, std::optional<Cell> room) {
       return distance(a.position(), me.position()) < distance(b.position(), me.position());
     });
   return foes;
+}
+
+GameObject nearestCopy(Engine& engine, const std::string& name) {
+  const Vec3 p = engine.find(names::kSwordsman).position();
+  GameObject best;
+  for (GameObject o : engine.allObjects())
+    if (o.name() == name && !o.removing() && (!best || distance(o.position(), p) < distance(best.position(), p))) best = o;
+  return best;
 }
 
 bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room, float reach) {

@@ -24,6 +24,8 @@ bool fight(Engine& engine, GameObject foe, float seconds, Approach approach = Ap
 // The enemies and bosses standing in the scene (their shots left out), nearest to him first;
 // with a room, only those over its cell's ground (any height).
 std::vector<GameObject> foesStanding(Engine& engine, std::optional<Cell> room = std::nullopt);
+// The copy named `name` nearest to him that is not on its way out, or none.
+GameObject nearestCopy(Engine& engine, const std::string& name);
 // Fights those, nearest first, until none stands (true), `done` holds (true) or `seconds` ran out.
 bool fightAll(Engine& engine, float seconds, const std::function<bool()>& done, std::optional<Cell> room = std::nullopt,
               float reach = kSwingReach);

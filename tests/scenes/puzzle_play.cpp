@@ -19,37 +19,18 @@ namespace {
 constexpr float kStandOff = 2.0f;  // from the object's face to where he stands: every weapon reaches
 constexpr int kMaxSelects = 6;     // presses of the select button that go once round the magic
 
-// The direction buttons that turn him to a side, by facing code (1 -x, 2 +x, 3 +z, 4 -z).
-struct Turn {
-  int code;
-  void (MyMove::*on)();
-  void (MyMove::*off)();
-  const char* onName;
-  const char* offName;
-};
-constexpr Turn kTurns[] = {{1, &MyMove::Lon, &MyMove::Loff, "Lon", "Loff"},
-                           {2, &MyMove::Ron, &MyMove::Roff, "Ron", "Roff"},
-                           {3, &MyMove::Uon, &MyMove::Uoff, "Uon", "Uoff"},
-                           {4, &MyMove::Don, &MyMove::Doff, "Don", "Doff"}};
-
-MyMove* swordsman(Engine& engine) {
-  GameObject him = engine.find(names::kSwordsman);
-  return him ? him.behaviour<MyMove>() : nullptr;
-}
-
 // Turns him to face `code` and steps him up to the face of the object, at most `gap` from it:
 // the walk stops him only about where it aimed.
 void stepUpTo(Engine& engine, int code, const std::function<float()>& gap) {
   constexpr float kNear = 1.3f, kMaxSeconds = 1.5f;
   MyMove* m = swordsman(engine);
-  for (const Turn& t : kTurns) {
-    if (t.code != code || !m) continue;
-    press(*m, t.on, t.onName);
-    botFrame(engine);
-    for (float s = 0; s < kMaxSeconds && gap() > kNear;) s += botFrame(engine);
-    press(*m, t.off, t.offName);
-    wait(engine, 0.2f);
-  }
+  const DirectionButton* turn = directionButton(code);
+  if (!m || !turn) return;
+  press(*m, turn->on, turn->onName);
+  botFrame(engine);
+  for (float s = 0; s < kMaxSeconds && gap() > kNear;) s += botFrame(engine);
+  press(*m, turn->off, turn->offName);
+  wait(engine, 0.2f);
 }
 
 // Steps him sideways onto the object's middle line when the walk left him well off it, so that
@@ -67,13 +48,11 @@ void lineUp(Engine& engine, int facing, const Vec3& mid) {
   if (!m || std::fabs(off()) <= kOffLine) return;
   const int code = alongX ? (off() > 0 ? 3 : 4) : (off() > 0 ? 2 : 1);
   const float sign = off() > 0 ? 1.0f : -1.0f;
-  for (const Turn& t : kTurns) {
-    if (t.code != code) continue;
-    press(*m, t.on, t.onName);
-    for (float s = 0; s < kMaxSeconds && off() * sign > kOffLine / 3;) s += botFrame(engine);
-    press(*m, t.off, t.offName);
-    wait(engine, 0.2f);
-  }
+  const DirectionButton& turn = *directionButton(code);
+  press(*m, turn.on, turn.onName);
+  for (float s = 0; s < kMaxSeconds && off() * sign > kOffLine / 3;) s += botFrame(engine);
+  press(*m, turn.off, turn.offName);
+  wait(engine, 0.2f);
 }
 
 // Until none of these copies is left, at most `seconds`.
@@ -128,8 +107,7 @@ float reachOf(Use use) {
 
 // Whether the weapon used from this side meets no breakable object but the target.
 bool clearShot(const std::vector<SolidBox>& boxes, GameObject target, const Side& side, Use use) {
-  constexpr Vec3 kAhead[] = {{}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-  const Vec3 dir = kAhead[side.facing];
+  const Vec3 dir = ahead(side.facing);
   constexpr float kRadius = 0.4f;
   for (const SolidBox& b : boxes) {
     if (b.object == target || !b.object.behaviour<BreakSwd>()) continue;
@@ -148,6 +126,13 @@ bool clearShot(const std::vector<SolidBox>& boxes, GameObject target, const Side
 bool selectMagic(MyMove& m, int wanted) {
   for (int i = 0; i < kMaxSelects && m.magicSelct != wanted; ++i) press(m, &MyMove::BTsel, "BTsel");
   return m.magicSelct == wanted;
+}
+
+bool castMagic(MyMove& m, int wanted) {
+  if (!selectMagic(m, wanted)) return false;
+  press(m, &MyMove::MagicOn, "MagicOn");
+  press(m, &MyMove::MagicOff, "MagicOff");
+  return true;
 }
 
 const char* useName(Use use) {
@@ -187,21 +172,15 @@ void useHere(Engine& engine, Use use) {
       waitWhile(engine, {"SwdObject(Clone)"}, 1);
       break;
     case Use::Bomb:
-      if (!selectMagic(*m, magic_code::kBomb)) return;
-      press(*m, &MyMove::MagicOn, "MagicOn");
-      press(*m, &MyMove::MagicOff, "MagicOff");
+      if (!castMagic(*m, magic_code::kBomb)) return;
       waitWhile(engine, {names::kBombClone, names::kExplosionMobileClone}, 3);
       break;
     case Use::Fire:
-      if (!selectMagic(*m, magic_code::kFire)) return;
-      press(*m, &MyMove::MagicOn, "MagicOn");
-      press(*m, &MyMove::MagicOff, "MagicOff");
+      if (!castMagic(*m, magic_code::kFire)) return;
       waitWhile(engine, {names::kFireBallClone}, 3);
       break;
     case Use::Cure:
-      if (!selectMagic(*m, magic_code::kCure)) return;
-      press(*m, &MyMove::MagicOn, "MagicOn");
-      press(*m, &MyMove::MagicOff, "MagicOff");
+      if (!castMagic(*m, magic_code::kCure)) return;
       break;
   }
   // A broken object goes some physics steps after the hit.

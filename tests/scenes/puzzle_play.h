@@ -21,6 +21,9 @@ const char* useName(Use use);
 
 // Presses the select button until the magic of code `wanted` is selected; false if it never is.
 bool selectMagic(MyMove& m, int wanted);
+// Selects the magic of code `wanted` and casts it with a press and a release of the magic button;
+// false if it is never selected.
+bool castMagic(MyMove& m, int wanted);
 
 // Whether a plan on foot from where he stands reaches `goal`.
 bool canReach(Engine& engine, GameObject goal, const Level& level);

@@ -577,25 +577,6 @@ std::string WalkGrid::picture(const Cell& cell) const {
 
 namespace {
 
-// The buttons held along one axis: +1, -1 or none, pressed and released by the handlers.
-struct AxisButtons {
-  void (MyMove::*plusOn)();
-  void (MyMove::*plusOff)();
-  void (MyMove::*minusOn)();
-  void (MyMove::*minusOff)();
-  const char* names[4];  // the four handlers' names, in that order
-  int held = 0;
-
-  void set(MyMove& m, int want) {
-    if (want == held) return;
-    if (held > 0) press(m, plusOff, names[1]);
-    if (held < 0) press(m, minusOff, names[3]);
-    if (want > 0) press(m, plusOn, names[0]);
-    if (want < 0) press(m, minusOn, names[2]);
-    held = want;
-  }
-};
-
 // Eight headings, 45 degrees apart from +x toward +z.
 constexpr int kHeadX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 constexpr int kHeadZ[8] = {0, 1, 1, 1, 0, -1, -1, -1};
@@ -642,8 +623,7 @@ class Walker {
   const Level& level_;
   std::string scene_;
   Cell lastCell_;
-  AxisButtons x_{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}};
-  AxisButtons z_{&MyMove::Uon, &MyMove::Uoff, &MyMove::Don, &MyMove::Doff, {"Uon", "Uoff", "Don", "Doff"}};
+  AxisButtons x_ = alongX(), z_ = alongZ();
   int heading_ = -1;
 };
 
@@ -773,7 +753,7 @@ WalkOutcome pushThroughGate(Engine& engine, GameObject gate, const GateRow& row,
 
   GameObject him = engine.find(names::kSwordsman);
   const std::string scene = engine.sceneName();
-  AxisButtons x{&MyMove::Ron, &MyMove::Roff, &MyMove::Lon, &MyMove::Loff, {"Ron", "Roff", "Lon", "Loff"}};
+  AxisButtons x = alongX();
   const int toward = side > 0 ? -1 : 1;
   float clock = out.seconds;
   // Holds the button for up to `seconds`, until the scene changes or `done` holds.

@@ -7,7 +7,6 @@
 // plan crosses. It then follows the plan, steering by the handlers, and tells where it got stuck.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>

@@ -164,11 +164,7 @@ const Puzzle kPuzzles[] = {
        // Into the corridor: coming into the hall stages the fight and sets him past the blue block.
        bot.walkTo({204, 49.62f, 175});
        for (float left = kMummyFightSeconds; left > 0 && !opened();) {
-         GameObject foe;
-         for (GameObject o : bot.engine.allObjects())
-           if (o.name() == names::kBosMira && !o.removing() &&
-               (!foe || distance(o.position(), bot.him().position()) < distance(foe.position(), bot.him().position())))
-             foe = o;
+         GameObject foe = nearestCopy(bot.engine, names::kBosMira);
          if (!foe) break;
          const float before = bot.engine.time();
          if (!fight(bot.engine, foe, left)) bot.notes.push_back("the mummies: one still stands");

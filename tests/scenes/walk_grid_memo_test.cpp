@@ -53,6 +53,7 @@ TEST(WalkGridMemo, AWallThatMovedIsPlannedAroundWhereItStandsNow) {
   // The wall from z 5 to 35: round its nearer north end.
   const std::vector<Vec3> first = room.wayWithTheWallAt(20);
   ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(crossings(first).empty());
   for (float z : crossings(first)) EXPECT_GT(z, 35) << "through the wall";
   // Moved to z 15 to 45, over the squares the first way crossed: round its south end now.
   const std::vector<Vec3> moved = room.wayWithTheWallAt(30);

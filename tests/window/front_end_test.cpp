@@ -10,26 +10,22 @@
 
 #include "app/window/keys_page.h"
 #include "app/window/overlays.h"
-#include "app/window/sdl_window.h"
 #include "app/window/widget_layout.h"
 #include "engine/prefs/storage_error.h"
 #include "platform/components.h"
 #include "read_file.h"
 #include "state/names.h"
-#include "window/display.h"
+#include "window/front_end_driver.h"
 
 namespace kelso::window {
 namespace {
 
-constexpr int kW = 1280, kH = 720;
+using test::kH;
+using test::kW;
 
-class FrontEndTest : public ::testing::Test {
+class FrontEndTest : public test::FrontEndDriver {
  protected:
-  void SetUp() override {
-    KELSO_SKIP_WITHOUT_DISPLAY();
-    dir = test::tempDir("front-end-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    win = std::make_unique<SdlWindow>(kW, kH, true, false);
-  }
+  FrontEndTest() : FrontEndDriver("front-end") {}
 
   void start(const std::string& scene = names::kTitleScene) {
     FrontEndArgs args;
@@ -41,29 +37,13 @@ class FrontEndTest : public ::testing::Test {
     fe = std::make_unique<FrontEnd>(std::move(args));
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) fe->advance(1.0f / 60);
-  }
-
-  void key(SDL_Keycode k, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = k;
-    fe->handle(e, kW, kH);
-  }
-
-  void tap(SDL_Keycode k) {
-    key(k, true);
-    key(k, false);
-  }
-
   void mouse(const Rect& r, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = static_cast<Sint32>(r.x + r.w / 2);
     e.button.y = static_cast<Sint32>(r.y + r.h / 2);
-    fe->handle(e, kW, kH);
+    send(e);
   }
 
   void finger(SDL_FingerID id, const Rect& r, bool down) {
@@ -72,7 +52,7 @@ class FrontEndTest : public ::testing::Test {
     e.tfinger.fingerId = id;
     e.tfinger.x = (r.x + r.w / 2) / kW;
     e.tfinger.y = (r.y + r.h / 2) / kH;
-    fe->handle(e, kW, kH);
+    send(e);
   }
 
   void click(const Rect& r) {
@@ -95,10 +75,6 @@ class FrontEndTest : public ::testing::Test {
   }
 
   std::string settingsText() { return kelso::testing::readFile(std::filesystem::path(dir) / "settings.json"); }
-
-  std::string dir;
-  std::unique_ptr<SdlWindow> win;
-  std::unique_ptr<FrontEnd> fe;
 };
 
 TEST_F(FrontEndTest, KeysStartWalkSwingPauseAndQuit) {

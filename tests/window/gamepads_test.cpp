@@ -6,37 +6,32 @@
 
 #include <memory>
 
-#include "app/window/front_end.h"
-#include "app/window/sdl_window.h"
 #include "state/names.h"
-#include "window/display.h"
+#include "window/front_end_driver.h"
 
 namespace kelso::window {
 namespace {
 
-constexpr int kW = 1280, kH = 720;
+using test::kH;
+using test::kW;
 
-struct GamepadTest : ::testing::Test {
-  std::unique_ptr<SdlWindow> win;
-  std::unique_ptr<FrontEnd> fe;
+struct GamepadTest : test::FrontEndDriver {
+  GamepadTest() : FrontEndDriver("gamepad") {}
   void SetUp() override {
-    KELSO_SKIP_WITHOUT_DISPLAY();
-    win = std::make_unique<SdlWindow>(kW, kH, true, false);
+    FrontEndDriver::SetUp();
+    if (IsSkipped()) return;
     FrontEndArgs args;
-    args.prefsDir = test::tempDir("gamepad");
+    args.prefsDir = dir;
     args.engine.language = Language::English;
     args.scene = names::kTitleScene;
     args.sound = false;
     fe = std::make_unique<FrontEnd>(std::move(args));
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) fe->advance(1.0f / 60);
-  }
   void button(SDL_GameControllerButton b, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
     e.cbutton.button = static_cast<Uint8>(b);
-    fe->handle(e, kW, kH);
+    send(e);
   }
   void tap(SDL_GameControllerButton b) {
     button(b, true);
@@ -47,7 +42,7 @@ struct GamepadTest : ::testing::Test {
     e.type = SDL_CONTROLLERAXISMOTION;
     e.caxis.axis = static_cast<Uint8>(axis);
     e.caxis.value = value;
-    fe->handle(e, kW, kH);
+    send(e);
   }
 };
 

@@ -9,20 +9,21 @@
 #include "app/headless/dump.h"
 #include "app/headless/recorder.h"
 #include "app/window/front_end.h"
-#include "app/window/sdl_window.h"
 #include "app/window/widget_layout.h"
 #include "platform/components.h"
 #include "player/my_move.h"
 #include "read_file.h"
 #include "state/names.h"
 #include "window/display.h"
+#include "window/front_end_driver.h"
 
 namespace kelso::window {
 namespace {
 
 using kelso::testing::readFile;
 
-constexpr int kW = 1280, kH = 720;
+using test::kH;
+using test::kW;
 constexpr LocalDate kDate{4, 1};
 
 // The time on the recording's closing line ("# end T"): where a replay must stop.
@@ -56,26 +57,9 @@ std::optional<Rect> buttonRect(Engine& engine, const std::string& handler) {
   return std::nullopt;
 }
 
-class RecordTest : public ::testing::Test {
+class RecordTest : public test::FrontEndDriver {
  protected:
-  void SetUp() override {
-    KELSO_SKIP_WITHOUT_DISPLAY();
-    dir = test::tempDir("record-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    win = std::make_unique<SdlWindow>(kW, kH, true, false);
-  }
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) fe->advance(1.0f / 60);
-  }
-
-  void send(SDL_Event e) { fe->handle(e, kW, kH); }
-
-  void key(SDL_Keycode k, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = k;
-    send(e);
-  }
+  RecordTest() : FrontEndDriver("record") {}
 
   void mouse(const std::string& handler, bool down) {
     const std::optional<Rect> r = buttonRect(fe->engine(), handler);
@@ -87,10 +71,6 @@ class RecordTest : public ::testing::Test {
     e.button.y = static_cast<Sint32>(r->y + r->h / 2);
     send(e);
   }
-
-  std::string dir;
-  std::unique_ptr<SdlWindow> win;
-  std::unique_ptr<FrontEnd> fe;
 };
 
 TEST_F(RecordTest, AWindowRunReplaysHeadlessToTheSameEnd) {

@@ -45,7 +45,7 @@ TEST_P(ShaderProfiles, EveryShaderBuilds) {
   EXPECT_EQ(version.find("OpenGL ES") != std::string::npos, p.es) << version;
   for (const ShaderSource& s : allShaders()) {
     try {
-      GlProgram program(s.vertex, s.fragment, s.name, p.version, s.defines);
+      GlProgram program(s, p.version);
       EXPECT_NE(program.id(), 0u) << s.name;
     } catch (const std::exception& e) {
       ADD_FAILURE() << p.name << ": " << e.what();

@@ -38,9 +38,10 @@ GLuint compile(GLenum kind, const char* version, const char* defines, const char
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSrc, const char* fragmentSrc, const std::string& name, const char* version, const char* defines) {
-  GLuint vs = compile(GL_VERTEX_SHADER, version, defines, vertexSrc, name + " (vertex)");
-  GLuint fs = compile(GL_FRAGMENT_SHADER, version, defines, fragmentSrc, name + " (fragment)");
+GlProgram::GlProgram(const ShaderSource& source, const char* version) {
+  const std::string name = source.name;
+  GLuint vs = compile(GL_VERTEX_SHADER, version, source.defines, source.vertex, name + " (vertex)");
+  GLuint fs = compile(GL_FRAGMENT_SHADER, version, source.defines, source.fragment, name + " (fragment)");
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);

@@ -1,5 +1,5 @@
 #pragma once
-// A linked OpenGL program from vertex and fragment source. The sources are written once, in
+// A linked OpenGL program from a shader's vertex and fragment source. The sources are written once, in
 // the part of GLSL that 3.30 core and ES 3.00 share (WebGL 2 takes only the latter): they leave
 // out the version line and, in the vertex source, the inputs "aPos" and "aNormal", which the
 // program puts in front. A source may be compiled with a few lines of defines after the version
@@ -7,6 +7,8 @@
 #include <string>
 
 #include <epoxy/gl.h>
+
+#include "app/window/shader_sources.h"
 
 namespace kelso::window {
 
@@ -24,8 +26,7 @@ class GlProgram {
  public:
   // Throws std::runtime_error with the driver's log when compiling or linking fails. `version`
   // is the build's own unless a test asks for the other one.
-  GlProgram(const char* vertexSrc, const char* fragmentSrc, const std::string& name, const char* version = kGlslVersion,
-            const char* defines = "");
+  explicit GlProgram(const ShaderSource& source, const char* version = kGlslVersion);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

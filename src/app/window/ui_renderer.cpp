@@ -18,7 +18,7 @@ static_assert(static_cast<int>(PanelShape::Rect) == kUiFill && static_cast<int>(
 }  // namespace
 
 UiRenderer::Pass::Pass(const ShaderSource& s)
-    : program(s.vertex, s.fragment, s.name, kGlslVersion, s.defines),
+    : program(s),
       screen(program.uniform("uScreen")),
       rect(program.uniform("uRect")),
       color(program.uniform("uColor")),

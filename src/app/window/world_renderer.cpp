@@ -31,7 +31,7 @@ int modeOf(Surface s) {
 }  // namespace
 
 WorldRenderer::SurfaceProgram::SurfaceProgram(const ShaderSource& s)
-    : program(s.vertex, s.fragment, s.name, kGlslVersion, s.defines),
+    : program(s),
       mvp(program.uniform("uMvp")),
       model(program.uniform("uModel")),
       normal(program.uniform("uNormal")),
