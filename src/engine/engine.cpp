@@ -85,15 +85,19 @@ GameObject Engine::createObject(const std::string& name, const std::string& tag,
 Behaviour* Engine::addBehaviour(GameObject obj, const std::string& className) {
   const ClassInfo* info = classes_.find(className);
   if (!info) throw DataError("unknown behaviour class \"" + className + "\"");
+  return addBehaviour(obj, *info);
+}
+
+Behaviour* Engine::addBehaviour(GameObject obj, const ClassInfo& info) {
   ObjectRecord* r = obj.record();
   if (!r) return nullptr;
-  auto b = info->make();
-  b->attach(this, obj, className);
+  auto b = info.make();
+  b->attach(this, obj, info.name);
   Behaviour* raw = b.get();
   r->behavioursOwned.push_back(std::move(b));
   r->behaviours.push_back(raw);
-  r->classes.push_back(info);
-  index_->joinPasses(r, *info);
+  r->classes.push_back(&info);
+  index_->joinPasses(r, info);
   if (r->behaviours.size() == 1) pending_->startups.push_back(obj);
   return raw;
 }

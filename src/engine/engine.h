@@ -54,6 +54,7 @@ class Engine final : public World {
   // Building objects from code (tests, the loader).
   GameObject createObject(const std::string& name, const std::string& tag = "Untagged", GameObject parent = {});
   Behaviour* addBehaviour(GameObject obj, const std::string& className);
+  Behaviour* addBehaviour(GameObject obj, const ClassInfo& info);  // a class already looked up
   template <class T>
   T* addBehaviour(GameObject obj, const std::string& className) {
     return dynamic_cast<T*>(addBehaviour(obj, className));

@@ -17,9 +17,7 @@ struct Resolver {
   const std::map<std::string, std::unique_ptr<TemplateData>>& all;
   std::vector<const TemplateData*> chain;  // the templates being resolved, derived first
 
-  [[noreturn]] void fail(const TemplateData& t, const std::string& what) const {
-    throw DataError(t.file + ": template \"" + t.name + "\": " + what);
-  }
+  [[noreturn]] void fail(const TemplateData& t, const std::string& what) const { throw DataError(t.where + what); }
 
   void merge(json& into, const json& own, const std::string& path, const TemplateData& t) const {
     for (auto it = own.begin(); it != own.end(); ++it) {
