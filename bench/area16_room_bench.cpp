@@ -1,9 +1,10 @@
 // A headless step of area 16's busiest room: the swordsman stands in cell (2, 0, 0) of the real
 // MainField16, where the scorpion slot keeps three walking shooters and their shots alive among
 // the area's 530 objects. BM_Area16RoomStep times the frame of one physics step as the game runs
-// it; BM_Area16RoomStep_BulletShare times the same frames and, beside them, Bullet's own step
-// inside them (its outermost profile zones, and the zones our physics layer opens around its
-// calls into Bullet between steps: the bounds of every body the logic moves), and reports the share
+// it; BM_Area16RoomStep_BulletShare times the same frames and, beside them, the time spent in
+// Bullet (the profile zones our physics layer opens around each of its calls into Bullet: the
+// step itself, whose bookkeeping over every body lies outside Bullet's own zones, and between
+// steps the bounds of every body the logic moves, bodies added and removed), and reports the share
 // of the frame outside Bullet, with the cost of the zones' own clock reads measured and taken out.
 // For a figure in instructions, profile this benchmark (valgrind --tool=callgrind
 // --toggle-collect='kelso::Engine::frame(float)') and read the profile with
@@ -51,8 +52,7 @@ void BM_Area16RoomStep(benchmark::State& state) {
   counters(state, *e);
 }
 
-// Bullet's profile zones nest; the outermost ones ("internalSingleStepSimulation",
-// "synchronizeMotionStates" ...) are its step, all but a few lines of bookkeeping.
+// Zones nest (Bullet opens its own inside ours): only the outermost are timed.
 using Clock = std::chrono::steady_clock;
 int zoneDepth = 0;
 long zones = 0;  // outermost zones entered

@@ -27,14 +27,16 @@ struct ShapeHint {
 struct ObjectRecord : ObjectLife {
   Engine* engine = nullptr;
   uint64_t serial = 0;
+  // Its behaviours whose class has its own callback of a pass, in behaviour order: what the
+  // pass calls. Beside the serial, so that a pass reads one line of the record.
+  std::vector<Behaviour*> passes[kCallbackPasses];
   std::string name;
   std::string tag = "Untagged";
   std::string templateName;  // the template it was copied from, if any
   bool activeSelf = true;
   bool removing = false;
   bool started = false;
-  bool running = false;               // in ObjectIndex::running: started, and active through its parents
-  bool inPass[kCallbackPasses] = {};  // has a behaviour with its own callback of that pass
+  bool running = false;  // in ObjectIndex::running: started, and active through its parents
 
   Vec3 localPos;
   Quat localRot;
