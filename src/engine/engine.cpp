@@ -579,7 +579,7 @@ void Engine::runCallback(CallbackPass pass) {
     const uint64_t serial = r->serial, edits = index_->runningEdits;
     GameObject h = r->handle();
     // By index: a callback may add a behaviour, which joins the list after the ones called now.
-    const std::vector<Behaviour*>& own = r->passes[pass];
+    const PassList& own = r->passes[pass];
     for (size_t b = 0, n = own.size(); b < n && h.alive(); ++b) (own[b]->*callback)();
     if (index_->runningEdits == edits) {
       ++i;
