@@ -21,7 +21,7 @@ class MainR : public Behaviour {
  public:
   // --- Scene-configured references.
   GameObject animatorSource;  // the object whose animation controller `animator` starts as
-  GameObject hogeCam;         // the camera; looked up again by name every frame
+  GameObject hogeCam;         // the camera, found by its name again whenever it is not the one so named
   // The enemy, boss and townsperson templates of the slots, PrefSlimG to PHnars.
 #define KELSO_SLOT_MEMBER(slot, member) TemplateRef member;
   KELSO_DIRECTOR_SLOTS(KELSO_SLOT_MEMBER)

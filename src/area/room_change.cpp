@@ -19,8 +19,9 @@ void MainR::update() {
   if (ninja) {
     // 1.
     tmp = ninja.position();
-    // 2. Only the position follows him; the camera keeps its own rotation.
-    hogeCam = world().find(names::kCamera);
+    // 2. Only the position follows him; the camera keeps its own rotation. The one found stays
+    // while it lives and keeps its name: a search by name every frame is not free.
+    if (!hogeCam || hogeCam.name() != names::kCamera) hogeCam = world().find(names::kCamera);
     if (hogeCam) {
       hogeCam.setPosition({tmp.x, tmp.y + kCameraRise, tmp.z - kCameraBack});
     } else if (!cameraMissingLogged_) {

@@ -97,7 +97,7 @@ Behaviour* Engine::addBehaviour(GameObject obj, const ClassInfo& info) {
   r->behavioursOwned.push_back(std::move(b));
   r->behaviours.push_back(raw);
   r->classes.push_back(&info);
-  index_->joinPasses(r, info);
+  index_->joinPasses(r, raw, info);
   if (r->behaviours.size() == 1) pending_->startups.push_back(obj);
   return raw;
 }
@@ -576,15 +576,15 @@ bool Engine::callHandler(const std::string& handler) {
 void Engine::runCallback(CallbackPass pass) {
   const std::vector<ObjectRecord*>& running = index_->running[pass];
   void (Behaviour::*callback)() = pass == kStepPass ? &Behaviour::fixedUpdate : &Behaviour::update;
-  bool ClassInfo::*own = pass == kStepPass ? &ClassInfo::stepsItself : &ClassInfo::updatesItself;
   const uint64_t newer = nextSerial_;
   size_t i = 0;
   while (i < running.size() && running[i]->serial < newer) {
     ObjectRecord* r = running[i];
     const uint64_t serial = r->serial, edits = index_->runningEdits;
     GameObject h = r->handle();
-    for (size_t b = 0, n = r->behaviours.size(); b < n && h.alive(); ++b)
-      if (r->classes[b]->*own) (r->behaviours[b]->*callback)();
+    // By index: a callback may add a behaviour, which joins the list after the ones called now.
+    const PassList& own = r->passes[pass];
+    for (size_t b = 0, n = own.size(); b < n && h.alive(); ++b) (own[b]->*callback)();
     if (index_->runningEdits == edits) {
       ++i;
     } else {

@@ -43,15 +43,15 @@ struct ObjectIndex {
     r->running = on;
     ++runningEdits;
     for (int p = 0; p < kCallbackPasses; ++p)
-      if (r->inPass[p]) on ? insert(running[p], r) : erase(running[p], r);
+      if (!r->passes[p].empty()) on ? insert(running[p], r) : erase(running[p], r);
   }
   // A behaviour was added to the record: it joins the lists of the callbacks it brings.
-  void joinPasses(ObjectRecord* r, const ClassInfo& c) {
+  void joinPasses(ObjectRecord* r, Behaviour* b, const ClassInfo& c) {
     const bool brings[kCallbackPasses] = {c.stepsItself, c.updatesItself};
     for (int p = 0; p < kCallbackPasses; ++p) {
-      if (!brings[p] || r->inPass[p]) continue;
-      r->inPass[p] = true;
-      if (r->running) {
+      if (!brings[p]) continue;
+      r->passes[p].push_back(b);
+      if (r->passes[p].size() == 1 && r->running) {
         ++runningEdits;
         insert(running[p], r);
       }

@@ -16,6 +16,28 @@ class Engine;
 // The callbacks the engine calls on every running object: the physics step's and the frame's.
 enum CallbackPass { kStepPass, kFramePass, kCallbackPasses };
 
+// The behaviours one pass calls on a record. Nearly every record has one or two, kept in the
+// record itself: a pass over the running records then reads no other memory to find them.
+class PassList {
+ public:
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  Behaviour* operator[](size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+  void push_back(Behaviour* b) {
+    if (count_ < kInline)
+      inline_[count_] = b;
+    else
+      more_.push_back(b);
+    ++count_;
+  }
+
+ private:
+  static constexpr size_t kInline = 2;
+  Behaviour* inline_[kInline] = {};
+  size_t count_ = 0;
+  std::vector<Behaviour*> more_;
+};
+
 // How the front end draws an object that has no collider to take a shape from.
 struct ShapeHint {
   std::string shape;  // "", "box", "sphere", "capsule"
@@ -27,14 +49,16 @@ struct ShapeHint {
 struct ObjectRecord : ObjectLife {
   Engine* engine = nullptr;
   uint64_t serial = 0;
+  // Its behaviours whose class has its own callback of a pass, in behaviour order: what the
+  // pass calls. Beside the serial, so that a pass reads one line of the record.
+  PassList passes[kCallbackPasses];
   std::string name;
   std::string tag = "Untagged";
   std::string templateName;  // the template it was copied from, if any
   bool activeSelf = true;
   bool removing = false;
   bool started = false;
-  bool running = false;               // in ObjectIndex::running: started, and active through its parents
-  bool inPass[kCallbackPasses] = {};  // has a behaviour with its own callback of that pass
+  bool running = false;  // in ObjectIndex::running: started, and active through its parents
 
   Vec3 localPos;
   Quat localRot;

@@ -109,6 +109,19 @@ TEST_F(RunningOrder, APhysicsStepPassFollowsTheSameRules) {
                                       "b:update", "p:update", "c:update", "f:update", "g:update", "h:update", "s:update", "s:update"}));
 }
 
+TEST_F(RunningOrder, BehavioursAddedInTheirObjectsOwnTurnRunFromTheNextPass) {
+  Actor::actions()["s:update"] = [&] {
+    engine.addBehaviour(any("s"), "Actor");
+    engine.addBehaviour(any("s"), "Actor");
+  };
+  const std::vector<std::string> before = {"a:update", "b:update", "p:update", "c:update", "e:update",
+                                           "f:update", "g:update", "h:update", "s:update", "s:update"};
+  EXPECT_EQ(updates(), before);
+  std::vector<std::string> after = before;
+  after.insert(after.end(), {"s:update", "s:update"});
+  EXPECT_EQ(updates(), after);
+}
+
 // Classes with only one of the two callbacks: the engine passes over the empty default of the
 // other, and a behaviour added later brings its callback in the object's own place.
 class StepOnly : public Behaviour {

@@ -318,7 +318,12 @@ void PhysicsWorld::step(float dt, std::vector<ContactEvent>& out) {
   auto& dynamics = impl_->dynamics;
   for (PhysicsBody* b : dynamics)
     if (b->rb->settings().freeze) maskVelocity(*b);
-  impl_->world.stepSimulation(dt, 1, dt);
+  {
+    // The whole call: its bookkeeping outside Bullet's own zones (kinematic states, gravity and
+    // forces over every body) is Bullet's time too.
+    BulletCall call(impl_->markBulletCalls);
+    impl_->world.stepSimulation(dt, 1, dt);
+  }
   for (PhysicsBody* b : dynamics) {
     if (b->rb->settings().freeze) maskVelocity(*b);
     if (b->triggerPart && b->main->isActive()) placeAt(*b->triggerPart, b->main->getWorldTransform());

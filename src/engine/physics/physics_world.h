@@ -50,10 +50,10 @@ class PhysicsWorld {
   // Each dynamic, awake body after the last step, to copy its pose back into its object.
   void forEachDynamic(const std::function<void(GameObject owner, const Vec3& pos, const Quat& rot)>& fn) const;
 
-  // While on, each call into Bullet outside its step (a moved body's bounds and the search for
-  // sleepers to wake, a body joining or leaving the world) runs inside one of Bullet's profile
-  // zones, as the step's own work does, so that a benchmark timing those zones counts all of
-  // Bullet's time. Off in the game.
+  // While on, each call into Bullet (the step, whose bookkeeping over every body lies outside
+  // Bullet's own zones; a moved body's bounds and the search for sleepers to wake; a body joining
+  // or leaving the world) runs inside one of Bullet's profile zones, so that a benchmark timing
+  // those zones counts all of Bullet's time. Off in the game.
   void markBulletCalls(bool on);
 
   size_t bodyCount() const;
