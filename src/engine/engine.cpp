@@ -439,9 +439,12 @@ void Engine::processRemovals() {
       sib.erase(std::remove(sib.begin(), sib.end(), r->handle()), sib.end());
     }
   }
-  for (ObjectRecord* r : doomed) freeRecord(r);
-  auto& order = index_->order;
-  if (!doomed.empty()) order.erase(std::remove_if(order.begin(), order.end(), [](ObjectRecord* r) { return !r->live; }), order.end());
+  // Found by serial (the list is in creation order): a sweep of the whole list would read every
+  // record of the scene, most of them walls, for the few that go.
+  for (ObjectRecord* r : doomed) {
+    ObjectIndex::erase(index_->order, r);
+    freeRecord(r);
+  }
 }
 
 const SceneBlock* Engine::sceneBlock(const std::string& key) const {
