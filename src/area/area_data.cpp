@@ -237,10 +237,11 @@ const ActionKind kActionKinds[] = {
 BossRoomAction readAction(const FieldSource& src) {
   using Kind = BossRoomAction::Kind;
   auto it = std::find_if(std::begin(kActionKinds), std::end(kActionKinds), [&](const ActionKind& k) { return src.has(k.keys.front()); });
-  if (it == std::end(kActionKinds))
-    src.fail(
-        "expected one of \"switchSound\", \"stopSound\", \"swordsman\", \"lockBox\", \"boss\", \"move\", \"whenCleared\", "
-        "\"endStaging\"");
+  if (it == std::end(kActionKinds)) {
+    std::string kinds;
+    for (const ActionKind& k : kActionKinds) kinds += std::string(kinds.empty() ? "" : ", ") + "\"" + k.keys.front() + "\"";
+    src.fail("expected one of " + kinds);
+  }
   checkKeys(src, it->keys);
   BossRoomAction a;
   a.kind = it->kind;

@@ -12,8 +12,8 @@ namespace kelso {
 int MyMove::Aria = 0;
 int MyMove::KenLV = 1;
 int MyMove::Money = 3000;
-std::array<int, 10> MyMove::Item{};
-std::array<int, 20> MyMove::Tres{};
+std::array<int, kItemSlots> MyMove::Item{};
+std::array<int, kTreasureSlots> MyMove::Tres{};
 int MyMove::AriaMove = 0;
 float MyMove::hp = 40;
 float MyMove::maxhp = 40;

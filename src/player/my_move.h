@@ -11,6 +11,7 @@
 #include "platform/components.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "state/saved_record.h"
 
 namespace kelso {
 
@@ -20,8 +21,8 @@ class MyMove : public Behaviour {
   static int Aria;
   static int KenLV;
   static int Money;
-  static std::array<int, 10> Item;
-  static std::array<int, 20> Tres;
+  static std::array<int, kItemSlots> Item;
+  static std::array<int, kTreasureSlots> Tres;
   static int AriaMove;
   static float hp;
   static float maxhp;

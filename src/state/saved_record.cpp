@@ -146,8 +146,8 @@ SavedRecordParse parseSavedRecord(const std::string& text) {
   }
 
   SavedRecord r;
-  for (int i = 0; i < 10; ++i) r.item[i] = ints[i];
-  for (int i = 0; i < 20; ++i) r.tres[i] = ints[10 + i];
+  for (int i = 0; i < kItemSlots; ++i) r.item[i] = ints[i];
+  for (int i = 0; i < kTreasureSlots; ++i) r.tres[i] = ints[kItemSlots + i];
   r.aria = ints[30];
   r.kenLV = ints[31];
   r.money = ints[32];

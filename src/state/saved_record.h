@@ -7,9 +7,13 @@
 
 namespace kelso {
 
+// The progress record's item and treasure slots, as the saved line holds them.
+inline constexpr int kItemSlots = 10;
+inline constexpr int kTreasureSlots = 20;
+
 struct SavedRecord {
-  std::array<int, 10> item{};
-  std::array<int, 20> tres{};
+  std::array<int, kItemSlots> item{};
+  std::array<int, kTreasureSlots> tres{};
   int aria = 0;
   int kenLV = 0;
   int money = 0;

@@ -7,13 +7,13 @@
 #include <set>
 
 #include "platform/behaviour.h"
+#include "state/saved_record.h"
 
 namespace kelso {
 namespace {
 
 using nlohmann::json;
 
-constexpr int kItemSlots = 10;      // Item[0] to Item[9] of the progress record
 constexpr int kButtonPictures = 9;  // the swordsman's ImgChange
 constexpr int kPanelMaterials = 5;  // the swordsman's MatChange
 
