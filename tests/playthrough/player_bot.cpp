@@ -127,108 +127,160 @@ void PlayerBot::start(const std::string& handler) {
   wait(engine_, kSettleSeconds);
 }
 
+// What each action of the route does; a step's failure is told by fail() and none returned.
+const std::map<std::string, PlayerBot::Action>& PlayerBot::actions() {
+  static const std::map<std::string, Action> table = {
+      {"press", &PlayerBot::pressStep}, {"straight", &PlayerBot::straightStep}, {"walk", &PlayerBot::walkStep},
+      {"talk", &PlayerBot::walkStep},   {"fight", &PlayerBot::fightStep},       {"clear", &PlayerBot::clearStep},
+      {"break", &PlayerBot::useStep},   {"bomb", &PlayerBot::useStep},          {"burn", &PlayerBot::useStep},
+      {"cure", &PlayerBot::useStep},    {"buy", &PlayerBot::buyStep},           {"save", &PlayerBot::saveStep},
+      {"open", &PlayerBot::saveStep},   {"door", &PlayerBot::doorStep},         {"gate", &PlayerBot::gateStep},
+  };
+  return table;
+}
+
 bool PlayerBot::step(const Level& level, const RouteStep& s) {
   MyMove* m = swordsman(engine_);
   if (!m) return fail("no swordsman to " + s.action);
   GameObject object = s.object.empty() ? GameObject{} : engine_.find(s.object);
   if (!s.object.empty() && !object) return fail(s.action + ": no \"" + s.object + "\" in the scene");
   WalkOutcome walk;
-  if (s.action == "press") {
-    pressOnce(s.button);
-    walk.reached = true;
-  } else if (s.action == "straight") {
-    walk = walkStraight(*s.at, s.speed);
-  } else if (s.action == "walk" || s.action == "talk") {
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
-  } else if (s.action == "fight") {
-    // Into the hall: the director may set him elsewhere in it as the fight is staged.
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
-    if (!nearestCopy(engine_, s.foe))
-      return fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
-    // A room may stage several: each of them, nearest first.
-    const double until = engine_.time() + kFightSeconds;
-    for (GameObject foe = nearestCopy(engine_, s.foe); foe; foe = nearestCopy(engine_, s.foe))
-      if (!fight(engine_, foe, static_cast<float>(until - engine_.time()), s.shielded ? Approach::FromTheSide : Approach::HeadOn))
-        return fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
-    walk.reached = true;
-  } else if (s.action == "clear") {
-    if (!clearRoom(level, s)) return false;
-    walk.reached = true;
-  } else if (kUses.count(s.action)) {
-    const Use use = kUses.at(s.action);
-    if (s.opens.empty() && s.reaches.empty()) {
-      walk = useOn(engine_, object, use, level);
-    } else {
-      // A puzzle of many parts: each part, nearest first, until what it holds shut has moved, or
-      // until a way on foot leads to what it fences in.
-      const std::string& goal = s.reaches.empty() ? s.opens : s.reaches;
-      GameObject shut = engine_.find(goal);
-      if (!shut) return fail(s.action + ": no \"" + goal + "\" in the scene");
-      const Vec3 shutAt = shut.position();
-      auto opened = [&] {
-        if (!s.reaches.empty()) return canReach(engine_, shut, level);
-        return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved;
-      };
-      const std::vector<std::string> parts = s.objects.empty() ? std::vector<std::string>{s.object} : s.objects;
-      std::vector<GameObject> left;
-      for (GameObject o : engine_.allObjects())
-        if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
-      std::string missed;  // the parts he did not get to, or that stood it
-      while (!left.empty() && !opened()) {
-        const Vec3 p = engine_.find(names::kSwordsman).position();
-        auto next = std::min_element(left.begin(), left.end(),
-                                     [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
-        GameObject o = *next;
-        left.erase(next);
-        // A foe that runs into the fire ball or the wave takes it: he cuts down the foes beside
-        // him and tries again.
-        for (int tries = 0; o && o.active() && tries < kUseTries && !opened(); ++tries) {
-          if (tries > 0) fightClose();
-          const WalkOutcome out = useOn(engine_, o, use, level);
-          if (!out.reached) {
-            missed += "; \"" + o.name() + "\": " + out.detail;
-            break;
-          }
-          if (tries + 1 == kUseTries && o.active()) missed += "; \"" + o.name() + "\" still stands";
-        }
-      }
-      if (!opened())
-        return fail(s.action + " every part: " +
-                    (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\"") + missed);
-      walk.reached = true;
-    }
-  } else if (s.action == "buy") {
-    // On the ground under the counter's item, whatever height it stands at.
-    const Vec3 item = object.position();
-    const std::optional<float> ground = groundTopBelow(solidBoxes(engine_), item, 0.3f, kCounterAbove);
-    const Vec3 under{item.x, ground ? *ground + kStandAbove : item.y, item.z};
-    // A counter with a table before it is served from where the route says.
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at ? *s.at : under}, level);
-    if (walk.reached) {
-      wait(engine_, kSettleSeconds);
-      press(*swordsman(engine_), &MyMove::PushB0, "PushB0");
-    }
-  } else if (s.action == "save" || s.action == "open") {
-    // From the south, up into it.
-    const Vec3 p = object.position();
-    walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, Vec3{p.x, p.y - kSaveBelow, p.z - kSaveSouth}}, level);
-    if (walk.reached) {
-      press(*swordsman(engine_), &MyMove::Uon, "Uon");
-      wait(engine_, kSaveWalkSeconds);
-      press(*swordsman(engine_), &MyMove::Uoff, "Uoff");
-    }
-  } else if (s.action == "door") {
-    walk = walkInto(engine_, {object, s.toArea, s.entry, s.cell}, level);
-  } else if (s.action == "gate") {
-    if (s.object != gate().name || s.toArea != gate().next || s.entry != gate().entryCode)
-      return fail("gate: \"" + s.object + "\" is not the gate the game pushes");
-    walk = pushThroughGate(engine_, object, gate(), level);
+  if (auto it = actions().find(s.action); it != actions().end()) {
+    std::optional<WalkOutcome> done = (this->*it->second)(level, s, object);
+    if (!done) return false;
+    walk = *done;
   }
   if (!walk.reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk.detail);
   wait(engine_, kSettleSeconds);
   if (!s.says.empty() && panelText(engine_) != s.says)
     return fail(s.action + ": the panel says \"" + panelText(engine_) + "\", the route expects \"" + s.says + "\"");
   return true;
+}
+
+std::optional<WalkOutcome> PlayerBot::reached() {
+  WalkOutcome walk;
+  walk.reached = true;
+  return walk;
+}
+
+std::optional<WalkOutcome> PlayerBot::pressStep(const Level&, const RouteStep& s, GameObject) {
+  pressOnce(s.button);
+  return reached();
+}
+
+std::optional<WalkOutcome> PlayerBot::straightStep(const Level&, const RouteStep& s, GameObject) {
+  return walkStraight(*s.at, s.speed);
+}
+
+std::optional<WalkOutcome> PlayerBot::walkStep(const Level& level, const RouteStep& s, GameObject) {
+  return walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
+}
+
+std::optional<WalkOutcome> PlayerBot::fightStep(const Level& level, const RouteStep& s, GameObject) {
+  // Into the hall: the director may set him elsewhere in it as the fight is staged.
+  const WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at}, level);
+  if (!nearestCopy(engine_, s.foe)) {
+    fail("fight: no \"" + s.foe + "\" came (" + (walk.reached ? "he stands at the place" : walk.detail) + ")");
+    return std::nullopt;
+  }
+  // A room may stage several: each of them, nearest first.
+  const double until = engine_.time() + kFightSeconds;
+  for (GameObject foe = nearestCopy(engine_, s.foe); foe; foe = nearestCopy(engine_, s.foe))
+    if (!fight(engine_, foe, static_cast<float>(until - engine_.time()), s.shielded ? Approach::FromTheSide : Approach::HeadOn)) {
+      fail("fight: \"" + s.foe + "\" still stands after " + std::to_string(kFightSeconds) + " s");
+      return std::nullopt;
+    }
+  return reached();
+}
+
+std::optional<WalkOutcome> PlayerBot::clearStep(const Level& level, const RouteStep& s, GameObject) {
+  if (!clearRoom(level, s)) return std::nullopt;
+  return reached();
+}
+
+std::optional<WalkOutcome> PlayerBot::useStep(const Level& level, const RouteStep& s, GameObject object) {
+  const Use use = kUses.at(s.action);
+  if (s.opens.empty() && s.reaches.empty()) return useOn(engine_, object, use, level);
+  // A puzzle of many parts: each part, nearest first, until what it holds shut has moved, or
+  // until a way on foot leads to what it fences in.
+  const std::string& goal = s.reaches.empty() ? s.opens : s.reaches;
+  GameObject shut = engine_.find(goal);
+  if (!shut) {
+    fail(s.action + ": no \"" + goal + "\" in the scene");
+    return std::nullopt;
+  }
+  const Vec3 shutAt = shut.position();
+  auto opened = [&] {
+    if (!s.reaches.empty()) return canReach(engine_, shut, level);
+    return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved;
+  };
+  const std::vector<std::string> parts = s.objects.empty() ? std::vector<std::string>{s.object} : s.objects;
+  std::vector<GameObject> left;
+  for (GameObject o : engine_.allObjects())
+    if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
+  std::string missed;  // the parts he did not get to, or that stood it
+  while (!left.empty() && !opened()) {
+    const Vec3 p = engine_.find(names::kSwordsman).position();
+    auto next = std::min_element(left.begin(), left.end(),
+                                 [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
+    GameObject o = *next;
+    left.erase(next);
+    // A foe that runs into the fire ball or the wave takes it: he cuts down the foes beside
+    // him and tries again.
+    for (int tries = 0; o && o.active() && tries < kUseTries && !opened(); ++tries) {
+      if (tries > 0) fightClose();
+      const WalkOutcome out = useOn(engine_, o, use, level);
+      if (!out.reached) {
+        missed += "; \"" + o.name() + "\": " + out.detail;
+        break;
+      }
+      if (tries + 1 == kUseTries && o.active()) missed += "; \"" + o.name() + "\" still stands";
+    }
+  }
+  if (!opened()) {
+    fail(s.action + " every part: " + (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\"") +
+         missed);
+    return std::nullopt;
+  }
+  return reached();
+}
+
+std::optional<WalkOutcome> PlayerBot::buyStep(const Level& level, const RouteStep& s, GameObject object) {
+  // On the ground under the counter's item, whatever height it stands at.
+  const Vec3 item = object.position();
+  const std::optional<float> ground = groundTopBelow(solidBoxes(engine_), item, 0.3f, kCounterAbove);
+  const Vec3 under{item.x, ground ? *ground + kStandAbove : item.y, item.z};
+  // A counter with a table before it is served from where the route says.
+  const WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, s.at ? *s.at : under}, level);
+  if (walk.reached) {
+    wait(engine_, kSettleSeconds);
+    press(*swordsman(engine_), &MyMove::PushB0, "PushB0");
+  }
+  return walk;
+}
+
+std::optional<WalkOutcome> PlayerBot::saveStep(const Level& level, const RouteStep&, GameObject object) {
+  // From the south, up into it.
+  const Vec3 p = object.position();
+  const WalkOutcome walk = walkInto(engine_, {GameObject{}, 0, 0, std::nullopt, Vec3{p.x, p.y - kSaveBelow, p.z - kSaveSouth}}, level);
+  if (walk.reached) {
+    press(*swordsman(engine_), &MyMove::Uon, "Uon");
+    wait(engine_, kSaveWalkSeconds);
+    press(*swordsman(engine_), &MyMove::Uoff, "Uoff");
+  }
+  return walk;
+}
+
+std::optional<WalkOutcome> PlayerBot::doorStep(const Level& level, const RouteStep& s, GameObject object) {
+  return walkInto(engine_, {object, s.toArea, s.entry, s.cell}, level);
+}
+
+std::optional<WalkOutcome> PlayerBot::gateStep(const Level& level, const RouteStep& s, GameObject object) {
+  if (s.object != gate().name || s.toArea != gate().next || s.entry != gate().entryCode) {
+    fail("gate: \"" + s.object + "\" is not the gate the game pushes");
+    return std::nullopt;
+  }
+  return pushThroughGate(engine_, object, gate(), level);
 }
 
 void PlayerBot::fightClose() {

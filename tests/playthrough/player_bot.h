@@ -2,6 +2,7 @@
 // The player bot: from the title it follows the route with a player's buttons only, walking with
 // the walking bot's planner, and writes every press into a script (the game's --record format)
 // that replays the run in the game itself.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,23 @@ class PlayerBot {
 
  private:
   bool step(const Level& level, const RouteStep& s);
+  // One action of the route on the step's object (null when the step names none): where it left
+  // him, or none after fail().
+  using Action = std::optional<WalkOutcome> (PlayerBot::*)(const Level& level, const RouteStep& s, GameObject object);
+  static const std::map<std::string, Action>& actions();
+  static std::optional<WalkOutcome> reached();
+  std::optional<WalkOutcome> pressStep(const Level& level, const RouteStep& s, GameObject object);
+  std::optional<WalkOutcome> straightStep(const Level& level, const RouteStep& s, GameObject object);
+  std::optional<WalkOutcome> walkStep(const Level& level, const RouteStep& s, GameObject object);
+  std::optional<WalkOutcome> fightStep(const Level& level, const RouteStep& s, GameObject object);
+  std::optional<WalkOutcome> clearStep(const Level& level, const RouteStep& s, GameObject object);
+  // "break", "bomb", "burn" and "cure": one part, or every part until what they hold shut opens.
+  std::optional<WalkOutcome> useStep(const Level& level, const RouteStep& s, GameObject object);
+  std::optional<WalkOutcome> buyStep(const Level& level, const RouteStep& s, GameObject object);
+  // "save" and "open": walked up into from the south.
+  std::optional<WalkOutcome> saveStep(const Level& level, const RouteStep& s, GameObject object);
+  std::optional<WalkOutcome> doorStep(const Level& level, const RouteStep& s, GameObject object);
+  std::optional<WalkOutcome> gateStep(const Level& level, const RouteStep& s, GameObject object);
   // Every foe of the room at the step's place, until none is left or what it opens has moved.
   bool clearRoom(const Level& level, const RouteStep& s);
   void pressOnce(const std::string& handler);
