@@ -215,16 +215,8 @@ std::optional<WalkOutcome> PlayerBot::useStep(const Level& level, const RouteSte
     return !shut || shut.removing() || distance(shut.position(), shutAt) > kMoved;
   };
   const std::vector<std::string> parts = s.objects.empty() ? std::vector<std::string>{s.object} : s.objects;
-  std::vector<GameObject> left;
-  for (GameObject o : engine_.allObjects())
-    if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
   std::string missed;  // the parts he did not get to, or that stood it
-  while (!left.empty() && !opened()) {
-    const Vec3 p = engine_.find(names::kSwordsman).position();
-    auto next = std::min_element(left.begin(), left.end(),
-                                 [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
-    GameObject o = *next;
-    left.erase(next);
+  nearestFirst(engine_, parts, opened, [&](GameObject o) {
     // A foe that runs into the fire ball or the wave takes it: he cuts down the foes beside
     // him and tries again.
     for (int tries = 0; o && o.active() && tries < kUseTries && !opened(); ++tries) {
@@ -236,7 +228,8 @@ std::optional<WalkOutcome> PlayerBot::useStep(const Level& level, const RouteSte
       }
       if (tries + 1 == kUseTries && o.active()) missed += "; \"" + o.name() + "\" still stands";
     }
-  }
+    return true;
+  });
   if (!opened()) {
     fail(s.action + " every part: " + (s.reaches.empty() ? "\"" + s.opens + "\" stays where it was" : "still no way to \"" + goal + "\"") +
          missed);

@@ -193,6 +193,21 @@ WalkOutcome useAt(Engine& engine, const Vec3& at, Use use, const Level& level) {
   return out;
 }
 
+void nearestFirst(Engine& engine, const std::vector<std::string>& parts, const std::function<bool()>& opened,
+                  const std::function<bool(GameObject)>& each) {
+  std::vector<GameObject> left;
+  for (GameObject o : engine.allObjects())
+    if (o.active() && std::find(parts.begin(), parts.end(), o.name()) != parts.end()) left.push_back(o);
+  while (!left.empty() && !opened()) {
+    const Vec3 p = engine.find(names::kSwordsman).position();
+    auto next = std::min_element(left.begin(), left.end(),
+                                 [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
+    GameObject o = *next;
+    left.erase(next);
+    if (o && o.active() && !each(o)) return;
+  }
+}
+
 WalkOutcome useOn(Engine& engine, GameObject target, Use use, const Level& level) {
   const Bounds b = boundsOf(engine, target);
   if (b.empty()) return {false, "\"" + target.name() + "\" has no solid collider to use " + useName(use) + " on"};

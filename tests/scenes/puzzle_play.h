@@ -3,7 +3,9 @@
 // player would, with the buttons' handlers: walks beside an object on a side he can reach, turns
 // to it with a tap of a direction button, swings or selects the magic and casts it, and waits
 // until the wave, the bomb or the fire ball has done its work.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "scenes/scene_level.h"
@@ -30,6 +32,10 @@ bool canReach(Engine& engine, GameObject goal, const Level& level);
 
 // Beside `target`, facing it, then `use`.
 WalkOutcome useOn(Engine& engine, GameObject target, Use use, const Level& level);
+// The active objects named in `parts`, one at a time, nearest to him first, until `opened` holds
+// or `each` returns false: a puzzle of many parts played as a player would go about it.
+void nearestFirst(Engine& engine, const std::vector<std::string>& parts, const std::function<bool()>& opened,
+                  const std::function<bool(GameObject)>& each);
 // At `at`, then `use` where he stands.
 WalkOutcome useAt(Engine& engine, const Vec3& at, Use use, const Level& level);
 // `use` where he stands, facing the way he does.

@@ -68,23 +68,13 @@ struct Bot {
   GameObject him() { return engine.find(names::kSwordsman); }
   // Uses `use` on each active object named `target`, nearest first, until `opened` holds.
   void useOnEach(const char* target, Use use, const std::function<bool()>& opened) {
-    std::vector<GameObject> left;
-    for (GameObject o : engine.allObjects())
-      if (o.name() == target && o.active()) left.push_back(o);
-    while (!left.empty() && !opened()) {
-      const Vec3 p = him().position();
-      auto next = std::min_element(left.begin(), left.end(),
-                                   [&](GameObject a, GameObject b) { return distance(a.position(), p) < distance(b.position(), p); });
-      GameObject o = *next;
-      left.erase(next);
-      if (!o || !o.active()) continue;
+    nearestFirst(engine, {target}, opened, [&](GameObject o) {
       WalkOutcome out = useOn(engine, o, use, level);
       if (!out.reached) notes.push_back(std::string(useName(use)) + " on \"" + target + "\": " + out.detail);
-      if (engine.sceneName() != scene) {
-        notes.push_back(std::string(useName(use)) + " on \"" + target + "\" led him out of the scene, into " + engine.sceneName());
-        return;
-      }
-    }
+      if (engine.sceneName() == scene) return true;
+      notes.push_back(std::string(useName(use)) + " on \"" + target + "\" led him out of the scene, into " + engine.sceneName());
+      return false;
+    });
   }
   void walkTo(const Vec3& at) {
     WalkOutcome out = walkInto(engine, {GameObject{}, 0, 0, std::nullopt, at}, level);
