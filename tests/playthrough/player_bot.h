@@ -44,16 +44,17 @@ class PlayerBot {
   std::optional<RoutePlace> play(const Route& route, RoutePlace from);
 
   const std::string& failure() const { return failure_; }
+  // One action of the route on the step's object (null when the step names none): where it left
+  // him, or none after fail().
+  using Action = std::optional<WalkOutcome> (PlayerBot::*)(const Level& level, const RouteStep& s, GameObject object);
+  // What the bot does for each action a route may name.
+  static const std::map<std::string, Action>& actions();
   const std::vector<LegReport>& report() const { return report_; }
   // The table: area, game time, coins, hit points, deaths.
   std::string table() const;
 
  private:
   bool step(const Level& level, const RouteStep& s);
-  // One action of the route on the step's object (null when the step names none): where it left
-  // him, or none after fail().
-  using Action = std::optional<WalkOutcome> (PlayerBot::*)(const Level& level, const RouteStep& s, GameObject object);
-  static const std::map<std::string, Action>& actions();
   static std::optional<WalkOutcome> reached();
   std::optional<WalkOutcome> pressStep(const Level& level, const RouteStep& s, GameObject object);
   std::optional<WalkOutcome> straightStep(const Level& level, const RouteStep& s, GameObject object);

@@ -17,6 +17,14 @@ const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight", "c
 // The action buttons a press may name.
 const std::set<std::string> kButtons = {"PushB0", "PushB1", "PushB2", "PushB3", "PushB4", "PushB5"};
 
+}  // namespace
+
+const std::set<std::string>& routeActions() {
+  return kActions;
+}
+
+namespace {
+
 Vec3 vec3(const nlohmann::json& j) {
   return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct Route {
 
 // Throws std::runtime_error naming the leg and step that is wrong.
 Route loadRoute(const std::string& path);
+// The actions a route's step may name ("do").
+const std::set<std::string>& routeActions();
 
 // What of `expected` the progress record does not hold, one mismatch per line; empty if all.
 std::string recordMismatch(const nlohmann::json& expected);

@@ -4,8 +4,10 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
+#include "playthrough/player_bot.h"
 #include "playthrough/route.h"
 
 namespace kelso::testing {
@@ -22,6 +24,12 @@ TEST(Route, TheRouteAndItsDraftsLoad) {
     SCOPED_TRACE(f.string());
     EXPECT_FALSE(loadRoute(f.string()).legs.empty());
   }
+}
+
+TEST(Route, TheBotPlaysEveryActionARouteMayNameAndNoOther) {
+  std::set<std::string> played;
+  for (const auto& [name, action] : PlayerBot::actions()) played.insert(name);
+  EXPECT_EQ(played, routeActions());
 }
 
 TEST(Route, AWrongStepIsNamedWithWhatIsWrong) {
