@@ -4,7 +4,10 @@
 // out the version line and, in the vertex source, the inputs "aPos" and "aNormal", which the
 // program puts in front. A source may be compiled with a few lines of defines after the version
 // line, to make one variant of a shared text.
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -36,6 +39,48 @@ class GlProgram {
 
  private:
   GLuint id_ = 0;
+};
+
+// The programs of one shader's variants, one per source, each with where its uniforms are
+// (`Uniforms` is built from its program). A draw switches program only when it needs another
+// variant than the draw before it.
+template <class Uniforms>
+class ProgramVariants {
+ public:
+  template <std::size_t N>
+  explicit ProgramVariants(const ShaderSource (&sources)[N]) {
+    for (const ShaderSource& s : sources) variants_.push_back(std::make_unique<Variant>(s));
+  }
+
+  // Makes variant `i`'s program the one in use; its uniforms.
+  const Uniforms& use(int i) {
+    const Variant& v = *variants_[static_cast<size_t>(i)];
+    if (i != current_) {
+      glUseProgram(v.program.id());
+      current_ = i;
+    }
+    return v.uniforms;
+  }
+
+  // Calls `set(uniforms)` with each variant's program in use in turn, for what they all share
+  // over a frame.
+  template <class Set>
+  void setEach(const Set& set) {
+    for (const auto& v : variants_) {
+      glUseProgram(v->program.id());
+      set(v->uniforms);
+    }
+    current_ = -1;
+  }
+
+ private:
+  struct Variant {
+    explicit Variant(const ShaderSource& s) : program(s), uniforms(program) {}
+    GlProgram program;
+    Uniforms uniforms;
+  };
+  std::vector<std::unique_ptr<Variant>> variants_;
+  int current_ = -1;  // the variant whose program is in use, -1 when another may be
 };
 
 }  // namespace kelso::window

@@ -17,17 +17,15 @@ static_assert(static_cast<int>(PanelShape::Rect) == kUiFill && static_cast<int>(
 
 }  // namespace
 
-UiRenderer::Pass::Pass(const ShaderSource& s)
-    : program(s),
-      screen(program.uniform("uScreen")),
+UiRenderer::PassUniforms::PassUniforms(const GlProgram& program)
+    : screen(program.uniform("uScreen")),
       rect(program.uniform("uRect")),
       color(program.uniform("uColor")),
       grey(program.uniform("uGrey")),
-      scale(program.uniform("uScale")) {}
+      scale(program.uniform("uScale")),
+      tex(program.uniform("uTex")) {}
 
-UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts) : meshes_(meshes), fonts_(fonts) {
-  for (const ShaderSource& s : kUiShaders) passes_.push_back(std::make_unique<Pass>(s));
-}
+UiRenderer::UiRenderer(const MeshSet& meshes, FontCache& fonts) : meshes_(meshes), fonts_(fonts), passes_(kUiShaders) {}
 
 UiRenderer::~UiRenderer() {
   for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
@@ -51,13 +49,11 @@ void UiRenderer::begin(int width, int height, Language lang) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const auto& p : passes_) {
-    glUseProgram(p->program.id());
-    glUniform2f(p->screen, static_cast<float>(width), static_cast<float>(height));
-    glUniform1f(p->scale, CanvasMap::fit(width, height).scale);
-    glUniform1i(p->program.uniform("uTex"), 0);
-  }
-  current_ = -1;
+  passes_.setEach([&](const PassUniforms& p) {
+    glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1f(p.scale, CanvasMap::fit(width, height).scale);
+    glUniform1i(p.tex, 0);
+  });
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -66,11 +62,7 @@ void UiRenderer::end() {
 }
 
 void UiRenderer::quad(const Rect& r, const Color& c, int pass, bool greyed) {
-  const Pass& p = *passes_[static_cast<size_t>(pass)];
-  if (pass != current_) {
-    glUseProgram(p.program.id());
-    current_ = pass;
-  }
+  const PassUniforms& p = passes_.use(pass);
   glUniform4f(p.rect, r.x, r.y, r.w, r.h);
   glUniform4f(p.color, c.r, c.g, c.b, c.a);
   glUniform1i(p.grey, greyed ? 1 : 0);

@@ -2,7 +2,6 @@
 // Screen-space drawing: panels with a drawn outline shape, and text through SDL2_ttf turned
 // into textures (cached per line and size while they stay on screen).
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,10 @@ class UiRenderer {
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
   };
-  struct Pass {
-    explicit Pass(const ShaderSource& s);
-    GlProgram program;
-    GLint screen, rect, color, grey, scale;
+  // Where a pass program's uniforms are.
+  struct PassUniforms {
+    explicit PassUniforms(const GlProgram& program);
+    GLint screen, rect, color, grey, scale, tex;
   };
   const Texture& lineTexture(int px, const std::string& line);
   // A quad of one of the passes (a panel's shape, or kUiText), switching program when needed.
@@ -53,8 +52,7 @@ class UiRenderer {
 
   const MeshSet& meshes_;
   FontCache& fonts_;
-  std::vector<std::unique_ptr<Pass>> passes_;
-  int current_ = -1;  // the pass whose program is in use
+  ProgramVariants<PassUniforms> passes_;  // by panel shape, then kUiText
   int width_ = 0, height_ = 0;
   uint64_t frame_ = 0;
   std::map<std::string, Texture> textures_;

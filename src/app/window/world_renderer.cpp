@@ -30,9 +30,8 @@ int modeOf(Surface s) {
 
 }  // namespace
 
-WorldRenderer::SurfaceProgram::SurfaceProgram(const ShaderSource& s)
-    : program(s),
-      mvp(program.uniform("uMvp")),
+WorldRenderer::SurfaceUniforms::SurfaceUniforms(const GlProgram& program)
+    : mvp(program.uniform("uMvp")),
       model(program.uniform("uModel")),
       normal(program.uniform("uNormal")),
       eye(program.uniform("uEye")),
@@ -41,17 +40,10 @@ WorldRenderer::SurfaceProgram::SurfaceProgram(const ShaderSource& s)
       sky(program.uniform("uSky")),
       fog(program.uniform("uFog")) {}
 
-WorldRenderer::WorldRenderer(const MeshSet& meshes) : meshes_(meshes) {
-  for (const ShaderSource& s : kWorldShaders) surfaces_.push_back(std::make_unique<SurfaceProgram>(s));
-}
+WorldRenderer::WorldRenderer(const MeshSet& meshes) : meshes_(meshes), surfaces_(kWorldShaders) {}
 
 void WorldRenderer::drawShape(const WorldShape& s, const glm::mat4& viewProj) {
-  const int mode = modeOf(s.surface);
-  const SurfaceProgram& p = *surfaces_[static_cast<size_t>(mode)];
-  if (mode != current_) {
-    glUseProgram(p.program.id());
-    current_ = mode;
-  }
+  const SurfaceUniforms& p = surfaces_.use(modeOf(s.surface));
   const glm::mat4 model = modelMatrix(s.position, s.rotation, s.scale);
   const glm::mat4 mvp = viewProj * model;
   const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
@@ -72,13 +64,11 @@ void WorldRenderer::draw(const std::vector<WorldShape>& shapes, const ViewCamera
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   const glm::vec3 eye = toGl(cam.eye);
-  for (const auto& p : surfaces_) {
-    glUseProgram(p->program.id());
-    glUniform3f(p->eye, eye.x, eye.y, eye.z);
-    glUniform3f(p->sky, kSky.r, kSky.g, kSky.b);
-    glUniform2f(p->fog, kFogStart, 1 / (kFogEnd - kFogStart));
-  }
-  current_ = -1;
+  surfaces_.setEach([&](const SurfaceUniforms& p) {
+    glUniform3f(p.eye, eye.x, eye.y, eye.z);
+    glUniform3f(p.sky, kSky.r, kSky.g, kSky.b);
+    glUniform2f(p.fog, kFogStart, 1 / (kFogEnd - kFogStart));
+  });
 
   // Neither what lies outside the view nor what walls hide wholly is drawn: the rasterizer would
   // spend on them nearly what it spends on what is seen.

@@ -3,7 +3,6 @@
 // object: opaque shapes first, then see-through ones far to near without writing depth, so
 // that every layer of glass, light and shadow blends once. Scenery between the camera and the
 // swordsman is faded, so that he is always seen.
-#include <memory>
 #include <vector>
 
 #include "app/window/camera_view.h"
@@ -20,17 +19,15 @@ class WorldRenderer {
   void draw(const std::vector<WorldShape>& shapes, const ViewCamera& cam);
 
  private:
-  // One surface's program and where its uniforms are.
-  struct SurfaceProgram {
-    explicit SurfaceProgram(const ShaderSource& s);
-    GlProgram program;
+  // Where a surface program's uniforms are.
+  struct SurfaceUniforms {
+    explicit SurfaceUniforms(const GlProgram& program);
     GLint mvp, model, normal, eye, color, flash, sky, fog;
   };
   void drawShape(const WorldShape& s, const glm::mat4& viewProj);
 
   const MeshSet& meshes_;
-  std::vector<std::unique_ptr<SurfaceProgram>> surfaces_;  // by kModeLit ... kModeShadow
-  int current_ = -1;
+  ProgramVariants<SurfaceUniforms> surfaces_;  // by kModeLit ... kModeShadow
 };
 
 }  // namespace kelso::window
