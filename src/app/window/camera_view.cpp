@@ -73,7 +73,7 @@ bool inView(const ViewCamera& cam, const WorldShape& s) {
   const glm::mat4 mvp = cam.viewProj * modelMatrix(s.position, s.rotation, s.scale);
   int outside[6] = {0, 0, 0, 0, 0, 0};
   for (int i = 0; i < 8; ++i) {
-    const glm::vec4 c = mvp * glm::vec4(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f, 1);
+    const glm::vec4 c = unitBoxCorner(mvp, i);
     outside[0] += c.x < -c.w;
     outside[1] += c.x > c.w;
     outside[2] += c.y < -c.w;

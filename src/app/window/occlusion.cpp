@@ -24,8 +24,9 @@ struct ScreenCorner {
   float x, y, z;
 };
 
-glm::vec4 corner(const glm::mat4& mvp, int i) {
-  return mvp * glm::vec4(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f, 1);
+// A clip-space point on the screen, in pixels from the top left, with its depth (NDC z).
+ScreenCorner toScreen(const glm::vec4& c, const ViewCamera& cam) {
+  return {(c.x / c.w * 0.5f + 0.5f) * static_cast<float>(cam.width), (0.5f - c.y / c.w * 0.5f) * static_cast<float>(cam.height), c.z / c.w};
 }
 
 // A cell number in [0, last], from a float that may lie far beyond the screen.
@@ -60,7 +61,8 @@ OcclusionGrid::OcclusionGrid(const ViewCamera& cam, const std::vector<const Worl
         if (sign * eye[axis] <= 0.5f) continue;
         // The face's corners in order around it.
         const int u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3), fixed = side ? 1 << axis : 0;
-        const glm::vec4 corners[4] = {corner(mvp, fixed), corner(mvp, fixed | u), corner(mvp, fixed | u | v), corner(mvp, fixed | v)};
+        const glm::vec4 corners[4] = {unitBoxCorner(mvp, fixed), unitBoxCorner(mvp, fixed | u), unitBoxCorner(mvp, fixed | u | v),
+                                      unitBoxCorner(mvp, fixed | v)};
         glm::dvec4 plane(0.0);
         plane[axis] = 1;
         plane.w = -sign * 0.5;
@@ -76,12 +78,8 @@ void OcclusionGrid::addFace(const glm::vec4 corners[4], const glm::dvec4& plane)
   for (int i = 0; i < 4; ++i) {
     const glm::vec4 &a = corners[i], &b = corners[(i + 1) % 4];
     const float da = a.z + a.w, db = b.z + b.w;
-    auto emit = [&](const glm::vec4& c) {
-      poly[n++] = {(c.x / c.w * 0.5f + 0.5f) * static_cast<float>(cam_.width), (0.5f - c.y / c.w * 0.5f) * static_cast<float>(cam_.height),
-                   c.z / c.w};
-    };
-    if (da >= 0) emit(a);
-    if ((da >= 0) != (db >= 0)) emit(a + (b - a) * (da / (da - db)));
+    if (da >= 0) poly[n++] = toScreen(a, cam_);
+    if ((da >= 0) != (db >= 0)) poly[n++] = toScreen(a + (b - a) * (da / (da - db)), cam_);
   }
   if (n < 3) return;
   float area = 0, minX = kUnbounded, maxX = -kUnbounded, minY = kUnbounded, maxY = -kUnbounded;
@@ -126,12 +124,11 @@ bool OcclusionGrid::hides(const WorldShape& s) const {
   const glm::mat4 mvp = cam_.viewProj * modelMatrix(s.position, s.rotation, s.scale);
   float nearest = kUnbounded, minX = kUnbounded, maxX = -kUnbounded, minY = kUnbounded, maxY = -kUnbounded;
   for (int i = 0; i < 8; ++i) {
-    const glm::vec4 c = corner(mvp, i);
+    const glm::vec4 c = unitBoxCorner(mvp, i);
     if (c.z < -c.w || c.w <= 0) return false;  // reaches the camera: nothing lies in front of all of it
-    const float x = (c.x / c.w * 0.5f + 0.5f) * static_cast<float>(cam_.width),
-                y = (0.5f - c.y / c.w * 0.5f) * static_cast<float>(cam_.height);
-    nearest = std::min(nearest, c.z / c.w);
-    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    const ScreenCorner p = toScreen(c, cam_);
+    nearest = std::min(nearest, p.z);
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
   // Every cell the box's bounds touch.
   const int c0 = cellIndex(std::floor(minX / cellW_), kCols - 1), c1 = cellIndex(std::floor(maxX / cellW_), kCols - 1);
