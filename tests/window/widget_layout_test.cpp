@@ -84,9 +84,15 @@ TEST_F(WidgetLayoutTest, BothGaugesTurnFromGreenThroughYellowToRedAsTheyRunDown)
   for (auto [gauge, item] : {std::pair{"hpgage", 1}, std::pair{"hpgageBs", 3}})
     for (const Case& c : cases) {
       engine.find(gauge).setLocalScale({c.share, 1, 1});
-      const Color col = layout().items[static_cast<size_t>(item)].panel.color;
+      const UiFrame f = layout();
+      ASSERT_GT(f.items.size(), static_cast<size_t>(item));
+      const Color col = f.items[static_cast<size_t>(item)].panel.color;
       EXPECT_EQ(col.g > 0.7f, c.green) << gauge << " at " << c.share;
       EXPECT_EQ(col.r > 0.9f, c.red) << gauge << " at " << c.share;
+      // Not yellow either: red without the green.
+      if (!c.green) {
+        EXPECT_LT(col.g, 0.4f) << gauge << " at " << c.share << " is not red";
+      }
     }
 }
 
