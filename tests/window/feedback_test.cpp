@@ -108,7 +108,9 @@ TEST_F(FeedbackTest, AnAreaNameCrossesNoneOfTheHud) {
   for (const UiFrame::Item& item : hud.items) panels += item.isText ? 0 : 1;
   ASSERT_GT(panels, 20u) << "the HUD is not all shown";
   FontCache fonts;
-  for (int area = 1; area <= 17; ++area)
+  // The named fields are numbered from 1 on, with no gap; scenes past them have no name to show.
+  ASSERT_TRUE(hasLabel("area-1"));
+  for (int area = 1; hasLabel("area-" + std::to_string(area)); ++area)
     for (Language lang : {Language::Japanese, Language::English}) {
       const TextItem t = areaNameText(label("area-" + std::to_string(area), lang), Color::white(), map);
       const TextLayout size = layoutText(fonts.at(static_cast<int>(t.px)), t.text, 0);
