@@ -80,12 +80,6 @@ bool FrontEnd::onTitle() const {
   return game_.engine->sceneName() == names::kTitleScene;
 }
 
-bool FrontEnd::endingShown() const {
-  // The last scene's timer gives its panel a scale when the story is over.
-  GameObject panel = game_.engine->find(kEndingPanel);
-  return panel && panel.active() && panel.localScale().x > 0;
-}
-
 bool FrontEnd::buttonEnabled(GameObject button) const {
   for (const Button::Binding& b : button.button()->onClick)
     if (b.handler == kContinueHandler && !game_.prefs->hasKey(kSavedRecordKey)) return false;
@@ -446,7 +440,8 @@ void FrontEnd::render(int width, int height) {
   if (onTitle()) drawTitle(ui_, language_, map);
   feedback_.drawVeil(ui_, width, height);
   ui_.draw(f);
-  if (endingShown()) drawEnding(ui_, language_, map);
+  // The last scene's timer shows its panel when the story is over; its words go on it.
+  if (widgetVisible(e.find(kEndingPanel), map, width, height)) drawEnding(ui_, language_, map);
   // Over the buttons, which line the screen's edges where the markers stand.
   for (const EdgeMarker& m : markers) drawEdgeMarker(ui_, m, map.scale);
   if (std::vector<GameObject> buttons = menuButtons(width, height); !buttons.empty()) {

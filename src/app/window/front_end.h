@@ -82,7 +82,6 @@ class FrontEnd {
   // Says on stderr and in the window what the store could not write since the last call.
   void reportStorage();
   bool onTitle() const;
-  bool endingShown() const;
 
   FrontEndArgs args_;
   headless::GameEngine game_;
