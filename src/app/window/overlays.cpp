@@ -1,6 +1,7 @@
 #include "app/window/overlays.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "app/window/labels.h"
 
@@ -67,7 +68,7 @@ void drawEnding(UiRenderer& ui, Language lang, const CanvasMap& m) {
   const Color ink{0.25f, 0.15f, 0.05f, 1};
   ui.text(TextItem{label("ending-title", lang), ink, 96 * m.scale, m.toScreenX(0), m.toScreenY(190), 0, true});
   const char* lines[] = {"ending-1", "ending-2", "ending-3"};
-  for (int i = 0; i < 3; ++i)
+  for (size_t i = 0; i < std::size(lines); ++i)
     ui.text(TextItem{label(lines[i], lang), ink, 34 * m.scale, m.toScreenX(0), m.toScreenY(60 - 56.0f * static_cast<float>(i)), 0, true});
   ui.text(TextItem{label("ending-thanks", lang), Color{0.6f, 0.1f, 0.1f, 1}, 44 * m.scale, m.toScreenX(0), m.toScreenY(-190), 0, true});
 }
