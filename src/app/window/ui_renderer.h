@@ -8,7 +8,6 @@
 #include "app/window/fonts.h"
 #include "app/window/gl_shader.h"
 #include "app/window/meshes.h"
-#include "app/window/shader_sources.h"
 #include "app/window/text_layout.h"
 #include "app/window/widget_layout.h"
 #include "platform/services.h"

@@ -8,7 +8,6 @@
 #include "app/window/camera_view.h"
 #include "app/window/gl_shader.h"
 #include "app/window/meshes.h"
-#include "app/window/shader_sources.h"
 #include "app/window/world_shapes.h"
 
 namespace kelso::window {
