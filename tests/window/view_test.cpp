@@ -4,6 +4,7 @@
 // is left out of the drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -58,10 +59,10 @@ std::string fmt(const Vec3& v) {
 // through a grid of the screen, the first opaque shape met, and every see-through one before
 // it, must be drawn. Returns a failure text, or nothing.
 std::string culledButSeen(const ViewCamera& cam, const std::vector<WorldShape>& shapes) {
-  std::vector<const WorldShape*> inSight;
-  for (const WorldShape& s : shapes)
-    if (inView(cam, s)) inSight.push_back(&s);
-  const OcclusionGrid cover(cam, inSight);
+  std::vector<const WorldShape*> all;
+  for (const WorldShape& s : shapes) all.push_back(&s);
+  const std::vector<const WorldShape*> drawn = shapesToDraw(cam, all);
+  auto leftOut = [&](const WorldShape* s) { return std::find(drawn.begin(), drawn.end(), s) == drawn.end(); };
   const glm::mat4 unproject = glm::inverse(cam.viewProj);
   auto worldAt = [&](float x, float y, float z) {
     const glm::vec4 p = unproject * glm::vec4(x, y, z, 1);
@@ -73,11 +74,11 @@ std::string culledButSeen(const ViewCamera& cam, const std::vector<WorldShape>& 
       const float x = (i + 0.5f) / kRaysX * 2 - 1, y = (j + 0.5f) / kRaysY * 2 - 1;
       const Vec3 from = worldAt(x, y, -1), to = worldAt(x, y, 1);
       float opaque = 2;
-      for (const WorldShape* s : inSight)
+      for (const WorldShape* s : all)
         if (auto t = segmentHit(*s, from, to); t && !s->blended()) opaque = std::min(opaque, *t);
-      for (const WorldShape* s : inSight) {
+      for (const WorldShape* s : all) {
         auto t = segmentHit(*s, from, to);
-        if (t && *t <= opaque && cover.hides(*s)) return "the shape at " + fmt(s->position) + " is left out but seen";
+        if (t && *t <= opaque && leftOut(s)) return "the shape at " + fmt(s->position) + " is left out but seen";
       }
     }
   return {};

@@ -139,4 +139,11 @@ bool OcclusionGrid::hides(const WorldShape& s) const {
   return true;
 }
 
+std::vector<const WorldShape*> shapesToDraw(const ViewCamera& cam, std::vector<const WorldShape*> shapes) {
+  std::erase_if(shapes, [&](const WorldShape* s) { return !inView(cam, *s); });
+  const OcclusionGrid cover(cam, shapes);
+  std::erase_if(shapes, [&](const WorldShape* s) { return cover.hides(*s); });
+  return shapes;
+}
+
 }  // namespace kelso::window

@@ -36,4 +36,8 @@ class OcclusionGrid {
   std::vector<float> depth_;  // per cell, the nearest covering face's farthest depth (NDC z)
 };
 
+// The shapes to draw, in the order given: those in view that the opaque boxes among them in view
+// do not hide wholly.
+std::vector<const WorldShape*> shapesToDraw(const ViewCamera& cam, std::vector<const WorldShape*> shapes);
+
 }  // namespace kelso::window

@@ -72,12 +72,8 @@ void WorldRenderer::draw(const std::vector<WorldShape>& shapes, const ViewCamera
 
   // Neither what lies outside the view nor what walls hide wholly is drawn: the rasterizer would
   // spend on them nearly what it spends on what is seen.
-  std::vector<const WorldShape*> order = drawOrder(shapes, cam.eye);
-  std::erase_if(order, [&](const WorldShape* s) { return !inView(cam, *s); });
-  const OcclusionGrid cover(cam, order);
-  std::erase_if(order, [&](const WorldShape* s) { return cover.hides(*s); });
   bool blending = false;
-  for (const WorldShape* s : order) {
+  for (const WorldShape* s : shapesToDraw(cam, drawOrder(shapes, cam.eye))) {
     if (s->blended() && !blending) {
       blending = true;
       glEnable(GL_BLEND);
