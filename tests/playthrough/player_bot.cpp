@@ -1,6 +1,5 @@
 #include "playthrough/player_bot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +30,6 @@ constexpr float kSaveWalkSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
-constexpr int kRoomCleared = 2;
 // How far out of a room he steps to come in again.
 constexpr float kStepOut = 2;
 // How often he goes out of a room and in again for foes that fled it.
@@ -293,7 +291,7 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
   // The director counts a room cleared when he leaves it with no foe and no shot left in it.
   auto counted = [&] {
     for (GameObject o : engine_.allObjects())
-      if (MainR* d = o.behaviour<MainR>()) return d->room(room).state == kRoomCleared;
+      if (MainR* d = o.behaviour<MainR>()) return d->room(room).state == MainR::kRoomCleared;
     return false;
   };
   // A foe that fled through a wall, or a room left uncleared, is fought anew by going out and in
