@@ -99,12 +99,7 @@ struct WalkGrid::Input {
       if (ground || blocks) boxes.push_back({b.center, b.half, b.rotation, ground, blocks, b.object.tag() == tags::kIventTag});
     }
   }
-  bool operator==(const Input& o) const {
-    auto same = [](const LevelRoom& a, const LevelRoom& b) {
-      return a.cell == b.cell && a.floor == b.floor && a.high == b.high && a.up == b.up;
-    };
-    return boxes == o.boxes && std::equal(rooms.begin(), rooms.end(), o.rooms.begin(), o.rooms.end(), same);
-  }
+  bool operator==(const Input&) const = default;
 };
 
 WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman)
@@ -185,9 +180,9 @@ WalkGrid::WalkGrid(const Input& in) : rooms_(in.rooms) {
 std::shared_ptr<const WalkGrid> WalkGrid::shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
                                                  GameObject swordsman) {
   static std::optional<Input> last;
-  static std::shared_ptr<const WalkGrid> grid;
+  static std::shared_ptr<const WalkGrid> grid;  // built from *last
   Input in(level, boxes, goal, swordsman);
-  if (!grid || !last || !(in == *last)) {
+  if (!last || in != *last) {
     grid = std::shared_ptr<const WalkGrid>(new WalkGrid(in));
     last = std::move(in);
   }
