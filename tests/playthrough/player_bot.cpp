@@ -53,12 +53,6 @@ constexpr float kFightSeconds = 120;
 // What each action on a part of a puzzle uses.
 const std::map<std::string, Use> kUses = {{"break", Use::Sword}, {"bomb", Use::Bomb}, {"burn", Use::Fire}, {"cure", Use::Cure}};
 
-std::string text(const Vec3& p) {
-  char out[64];
-  std::snprintf(out, sizeof out, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
-  return out;
-}
-
 std::string panelText(Engine& engine) {
   GameObject serif = engine.find(names::kSerif);
   return serif && serif.text() ? serif.text()->text : "";
@@ -364,9 +358,7 @@ WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
     press(m, &MyMove::MagicOff, "MagicOff");
     reflexes_.magicHeld = false;
   }
-  const Vec3 p = me.position();
-  if (!out.reached)
-    out.detail = "walking straight he stopped at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+  if (!out.reached) out.detail = "walking straight he stopped at " + text(me.position());
   return out;
 }
 

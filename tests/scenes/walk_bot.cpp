@@ -63,6 +63,12 @@ bool walkedThrough(GameObject o, GameObject goal, GameObject swordsman) {
   return tag == tags::kDoorTag && o.name() != gate().name;
 }
 
+// The side index of the links: n, s, e, w.
+constexpr int kDx[4] = {0, 0, 1, -1};
+constexpr int kDz[4] = {1, -1, 0, 0};
+
+}  // namespace
+
 std::string text(const Vec3& p) {
   std::ostringstream s;
   s.setf(std::ios::fixed);
@@ -73,12 +79,6 @@ std::string text(const Vec3& p) {
 std::string text(const Cell& c) {
   return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z) + ")";
 }
-
-// The side index of the links: n, s, e, w.
-constexpr int kDx[4] = {0, 0, 1, -1};
-constexpr int kDz[4] = {1, -1, 0, 0};
-
-}  // namespace
 
 // What a grid is built from, and nothing else: the level's rooms, and each box that it raises
 // (ground) or blocks (with the margin of a travel trigger or the ordinary one).
