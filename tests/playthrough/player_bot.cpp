@@ -304,15 +304,10 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
     // A foe he cannot catch in a while is left for the next time in. With the speed magic he
     // catches one that backs away, and goes nearer before he swings: he stops dead to swing, so
     // the wave flies slowly.
-    MyMove& m = *swordsman(engine_);
-    if (s.speed && selectMagic(m, magic_code::kSpeed)) {
-      press(m, &MyMove::MagicOn, "MagicOn");
-      reflexes_.magicHeld = true;
-    }
+    if (s.speed) holdSpeedMagic(*swordsman(engine_));
     fightAll(engine_, kRoomFightSeconds, opened, room, reflexes_.magicHeld ? kFastSwingReach : kSwingReach);
     // He may have fallen in the fight, and the scene with him.
-    if (MyMove* after = swordsman(engine_); after && reflexes_.magicHeld) press(*after, &MyMove::MagicOff, "MagicOff");
-    reflexes_.magicHeld = false;
+    releaseMagic(swordsman(engine_));
     // Their shots too: one still flying keeps the room from counting, or the way shut.
     for (float t = 0; t < kShotsGoneSeconds && !opened() && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
     if (shut && opened()) return true;
@@ -326,14 +321,22 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
               std::to_string(kReentries + 1) + " times in it; foes left:" + (left.empty() ? " none" : left));
 }
 
+bool PlayerBot::holdSpeedMagic(MyMove& m) {
+  if (!selectMagic(m, magic_code::kSpeed)) return false;
+  press(m, &MyMove::MagicOn, "MagicOn");
+  reflexes_.magicHeld = true;
+  return true;
+}
+
+void PlayerBot::releaseMagic(MyMove* m) {
+  if (m && reflexes_.magicHeld) press(*m, &MyMove::MagicOff, "MagicOff");
+  reflexes_.magicHeld = false;
+}
+
 WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
   GameObject me = engine_.find(names::kSwordsman);
   MyMove& m = *me.behaviour<MyMove>();
-  if (speed) {
-    if (!selectMagic(m, magic_code::kSpeed)) return {false, "he holds no speed magic"};
-    press(m, &MyMove::MagicOn, "MagicOn");
-    reflexes_.magicHeld = true;
-  }
+  if (speed && !holdSpeedMagic(m)) return {false, "he holds no speed magic"};
   AxisButtons x = alongX(), z = alongZ();
   WalkOutcome out;
   Vec3 last = me.position();
@@ -354,10 +357,7 @@ WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
   if (distance(me.position(), to) < kStraightInto) out.reached = true;
   x.set(m, 0);
   z.set(m, 0);
-  if (speed) {
-    press(m, &MyMove::MagicOff, "MagicOff");
-    reflexes_.magicHeld = false;
-  }
+  releaseMagic(&m);
   if (!out.reached) out.detail = "walking straight he stopped at " + text(me.position());
   return out;
 }
