@@ -132,17 +132,13 @@ const std::map<std::string, PlayerBot::Action>& PlayerBot::actions() {
 }
 
 bool PlayerBot::step(const Level& level, const RouteStep& s) {
-  MyMove* m = swordsman(engine_);
-  if (!m) return fail("no swordsman to " + s.action);
+  if (!swordsman(engine_)) return fail("no swordsman to " + s.action);
   GameObject object = s.object.empty() ? GameObject{} : engine_.find(s.object);
   if (!s.object.empty() && !object) return fail(s.action + ": no \"" + s.object + "\" in the scene");
-  WalkOutcome walk;
-  if (auto it = actions().find(s.action); it != actions().end()) {
-    std::optional<WalkOutcome> done = (this->*it->second)(level, s, object);
-    if (!done) return false;
-    walk = *done;
-  }
-  if (!walk.reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk.detail);
+  // The route loads only with actions of the table.
+  const std::optional<WalkOutcome> walk = (this->*actions().at(s.action))(level, s, object);
+  if (!walk) return false;
+  if (!walk->reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk->detail);
   wait(engine_, kSettleSeconds);
   if (!s.says.empty() && panelText(engine_) != s.says)
     return fail(s.action + ": the panel says \"" + panelText(engine_) + "\", the route expects \"" + s.says + "\"");
