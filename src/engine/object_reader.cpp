@@ -17,10 +17,6 @@ const std::set<std::string> kObjectKeys = {"name",      "tag",        "active", 
                                            "colliders", "animator",   "audio",    "text",     "image",    "button", "particles",
                                            "shape",     "behaviours", "children", "template", "note"};
 
-std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
-}
-
 unsigned readFreeze(const json& j, const Bad& bad) {
   static const std::map<std::string, unsigned> names = {{"PosX", FreezePosX},         {"PosY", FreezePosY},         {"PosZ", FreezePosZ},
                                                         {"RotX", FreezeRotX},         {"RotY", FreezeRotY},         {"RotZ", FreezeRotZ},
