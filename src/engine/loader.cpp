@@ -142,7 +142,7 @@ void Loader::buildScene(const json& scene) {
       bad("unknown entry " + inQuotes(it.key()));
   std::vector<Fields> fields;
   std::vector<GameObject> made;
-  if (scene.contains("level")) expandLevel(scene["level"], fields, made);
+  if (scene.contains("level")) expandLevel(scene["level"], made);
   // The fields applied below point into the descriptions, which stay in place until then.
   std::vector<ObjectDesc> descs;
   if (scene.contains("objects")) {
