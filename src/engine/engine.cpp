@@ -422,7 +422,7 @@ void Engine::processRemovals() {
   std::vector<ObjectRecord*> doomed;
   for (const GameObject& h : batch)
     if (ObjectRecord* r = h.record()) subtree(r, doomed);
-  std::sort(doomed.begin(), doomed.end(), [](const ObjectRecord* a, const ObjectRecord* b) { return a->serial < b->serial; });
+  std::sort(doomed.begin(), doomed.end(), ObjectIndex::earlier);
   doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
   std::vector<ContactEvent> ends;
   for (ObjectRecord* r : doomed) removeBody(r, ends);
