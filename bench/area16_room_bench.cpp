@@ -60,15 +60,13 @@ void BM_Area16RoomStep(benchmark::State& state) {
 // dozen zones around calls of a microsecond or less, so the clock must be cheap: the processor's
 // time-stamp counter where there is one (a few nanoseconds, against some 25 for the system's
 // clock), converted to seconds over the whole run.
+uint64_t ticks() {
 #if defined(__x86_64__) || defined(__i386__)
-uint64_t ticks() {
   return __rdtsc();
-}
 #else
-uint64_t ticks() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 #endif
+}
 
 int zoneDepth = 0;
 long zones = 0;  // outermost zones entered

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/game_classes.h"
 #include "app/headless/runner.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
+#include "real_data_engine.h"
 #include "state/names.h"
 
 namespace {
@@ -16,18 +16,9 @@ namespace {
 using kelso::Engine;
 using kelso::EngineConfig;
 
-std::unique_ptr<Engine> gameEngine() {
-  EngineConfig cfg;
-  cfg.dataDir = kelso::headless::dataDir();
-  auto engine = std::make_unique<Engine>(std::move(cfg));
-  kelso::registerGameClasses(engine->classes());
-  engine->loadTemplates();
-  return engine;
-}
-
 // The first field after a new game, standing still once the swordsman has landed.
 void BM_IdleFieldFrame(benchmark::State& state) {
-  auto engine = gameEngine();
+  auto engine = kelso::realDataEngine(1);
   kelso::MyMove::AriaMove = 9990;  // the new-game entry
   engine->loadSceneNow(kelso::names::fieldScene(1));
   for (int i = 0; i < 120; ++i) engine->frame(kelso::headless::kFrameTime);

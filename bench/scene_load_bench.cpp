@@ -6,16 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "app/game_classes.h"
-#include "app/headless/runner.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
+#include "real_data_engine.h"
 #include "state/names.h"
 
 namespace {
 
 using kelso::Engine;
-using kelso::EngineConfig;
 
 // The playable area whose scene builds the most objects.
 int largestArea(Engine& engine) {
@@ -32,11 +30,7 @@ int largestArea(Engine& engine) {
 }
 
 void BM_LoadLargestFieldScene(benchmark::State& state) {
-  EngineConfig cfg;
-  cfg.dataDir = kelso::headless::dataDir();
-  auto engine = std::make_unique<Engine>(std::move(cfg));
-  kelso::registerGameClasses(engine->classes());
-  engine->loadTemplates();
+  auto engine = kelso::realDataEngine(1);
   const int area = largestArea(*engine);
   const std::string scene = kelso::names::fieldScene(area);
   kelso::MyMove::resetProgress();

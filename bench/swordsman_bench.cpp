@@ -4,15 +4,13 @@
 
 #include <memory>
 
-#include "app/game_classes.h"
-#include "app/headless/runner.h"
 #include "engine/engine.h"
 #include "player/my_move.h"
+#include "real_data_engine.h"
 
 namespace {
 
 using kelso::Engine;
-using kelso::EngineConfig;
 using kelso::Quat;
 using kelso::Vec3;
 
@@ -27,11 +25,7 @@ constexpr char kTemplates[] = R"({"templates": [
 
 std::unique_ptr<Engine> fieldAmongEnemies() {
   kelso::MyMove::resetProgress();
-  EngineConfig cfg;
-  cfg.dataDir = kelso::headless::dataDir();
-  auto engine = std::make_unique<Engine>(std::move(cfg));
-  kelso::registerGameClasses(engine->classes());
-  engine->loadTemplates();
+  auto engine = kelso::realDataEngine(1);
   engine->addTemplates(kTemplates, "swordsman-bench");
   kelso::MyMove::AriaMove = 9990;  // the new-game arrival in the start room
   engine->loadSceneNow("MainField1");

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "player/my_move.h"
+#include "state/saved_record.h"
 
 namespace kelso {
 namespace {
@@ -188,8 +188,7 @@ std::vector<PassageRow> readPassages(const FieldSource& list) {
     if (r.has("log")) row.logLine = r.get("log").asString();
     if (r.has("marks")) {
       row.marksSlot = readInt(r.get("marks"), 0);
-      if (static_cast<size_t>(row.marksSlot) >= MyMove::Item.size())
-        r.get("marks").fail("the progress record has " + std::to_string(MyMove::Item.size()) + " item slots");
+      if (row.marksSlot >= kItemSlots) r.get("marks").fail("the progress record has " + std::to_string(kItemSlots) + " item slots");
     }
     return row;
   });

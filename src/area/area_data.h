@@ -1,8 +1,8 @@
 #pragma once
 // An area's rules as its scene file gives them in the "area" block: which template and how many
 // in which room, the townspeople and other fixed objects, how the area starts, the placements
-// that depend on progress, the passages out, the entry codes in, and its strength. Templates are
-// named by the director's slots; each scene fills them.
+// that depend on progress, the passages out, the entry codes in, its strength, and what entering
+// its boss halls stages. Templates are named by the director's slots; each scene fills them.
 #include <cstdint>
 #include <memory>
 #include <optional>

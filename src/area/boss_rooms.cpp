@@ -35,10 +35,7 @@ void MainR::BossRoomChecks() {
         SwitchSound(act.from, act.to);
         break;
       case Kind::StopSound:
-        if (AudioSource* s = Source(act.from)) {
-          sounds[static_cast<size_t>(act.from)] = s;
-          s->stop();
-        }
+        if (AudioSource* s = SlotSource(act.from)) s->stop();
         break;
       case Kind::Swordsman:
         if (GameObject n = world().find(names::kSwordsman)) n.setPosition(act.at);
@@ -58,11 +55,7 @@ void MainR::BossRoomChecks() {
         if (GameObject g = world().spawn(slotTemplate(act.slot), act.at, Quat::yaw(kBossTurn)); g && !act.name.empty()) g.setName(act.name);
         break;
       case Kind::Move:
-        hogeTora = world().find(act.name);
-        if (hogeTora)
-          hogeTora.setPosition(act.at);
-        else
-          world().log("MainR: scene \"" + world().sceneName() + "\" has no object \"" + act.name + "\"");
+        MoveSceneObject(act.name, act.at);
         break;
       case Kind::EndStaging:
         CopySlot(r.copy) = kStaged;
@@ -88,14 +81,8 @@ void MainR::BossRoomChecks() {
 }
 
 void MainR::SwitchSound(int from, int to) {
-  if (AudioSource* s = Source(from)) {
-    sounds[static_cast<size_t>(from)] = s;
-    s->stop();
-  }
-  if (AudioSource* s = Source(to)) {
-    sounds[static_cast<size_t>(to)] = s;
-    s->play();
-  }
+  if (AudioSource* s = SlotSource(from)) s->stop();
+  if (AudioSource* s = SlotSource(to)) s->play();
 }
 
 }  // namespace kelso

@@ -67,10 +67,7 @@ void MainR::start() {
   if (!area || !area->start) return;
   const AreaStart& begin = *area->start;
   if (begin.backgroundSource != kNoSource) {
-    if (AudioSource* s = Source(begin.backgroundSource)) {
-      sounds[static_cast<size_t>(begin.backgroundSource)] = s;
-      s->play();
-    }
+    if (AudioSource* s = SlotSource(begin.backgroundSource)) s->play();
   }
   mxBox = begin.initialRoom.x;
   myBox = begin.initialRoom.y;
@@ -107,9 +104,7 @@ void MainR::ApplyExtraPlacements(const AreaData& area, ExtraPlacementRow::When w
       SetTownsperson(r.cell, r.slot, r.position);
       continue;
     }
-    hogeTora = world().find(r.objectName);
-    if (!hogeTora) world().log("MainR: scene \"" + world().sceneName() + "\" has no object \"" + r.objectName + "\"");
-    hogeTora.setPosition(r.position);
+    MoveSceneObject(r.objectName, r.position);
   }
 }
 
@@ -129,10 +124,22 @@ void MainR::DailyVisitor(const Vec3& where) {
   }
 }
 
-AudioSource* MainR::Source(int k) {
-  if (k >= 0 && static_cast<size_t>(k) < sources_.size()) return sources_[static_cast<size_t>(k)];
-  world().log("MainR: the director of scene \"" + world().sceneName() + "\" has no audio source " + std::to_string(k));
-  return nullptr;
+AudioSource* MainR::SlotSource(int k) {
+  if (k < 0 || static_cast<size_t>(k) >= sources_.size()) {
+    world().log("MainR: the director of scene \"" + world().sceneName() + "\" has no audio source " + std::to_string(k));
+    return nullptr;
+  }
+  const auto slot = static_cast<size_t>(k);
+  sounds[slot] = sources_[slot];
+  return sounds[slot];
+}
+
+void MainR::MoveSceneObject(const std::string& name, const Vec3& to) {
+  hogeTora = world().find(name);
+  if (hogeTora)
+    hogeTora.setPosition(to);
+  else
+    world().log("MainR: scene \"" + world().sceneName() + "\" has no object \"" + name + "\"");
 }
 
 MainR::Room MainR::room(const Cell& cell) const {

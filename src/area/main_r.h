@@ -91,10 +91,13 @@ class MainR : public Behaviour {
   void BossRoomChecks();
   // Source `from` into its slot and stopped, then source `to` into its slot and started.
   void SwitchSound(int from, int to);
+  // The scene object `name` moved to `to`, or a log line naming what the scene lacks.
+  void MoveSceneObject(const std::string& name, const Vec3& to);
   void AreaSixPushBack();
   void RunAnimationStep();
-  // The director's audio source k, or null (with a log line naming the scene) when it has none.
-  AudioSource* Source(int k);
+  // The director's audio source k, put into its sound slot; null (with a log line naming the
+  // scene) when it has none.
+  AudioSource* SlotSource(int k);
   // The director's copy of a progress slot, for the boss rooms to write.
   int& CopySlot(ProgressCopy which);
 

@@ -270,16 +270,10 @@ void Engine::onActiveChanged(ObjectRecord* r) {
 }
 
 void Engine::onPoseChanged(ObjectRecord* r) {
-  if (r->children.empty()) {
-    // The common case, an enemy or a shot moving itself: no list to build, and at the top of
-    // the scene no pose to compose either.
-    if (!r->body) return;
-    if (!r->parent.alive()) {
-      physics_->setPose(r->body, r->localPos, r->localRot);
-    } else {
-      GameObject h = r->handle();
-      physics_->setPose(r->body, h.position(), h.rotation());
-    }
+  // The common case, an enemy or a shot moving itself at the top of the scene: its local pose is
+  // its world pose, with none to compose.
+  if (r->children.empty() && !r->parent.alive()) {
+    if (r->body) physics_->setPose(r->body, r->localPos, r->localRot);
     return;
   }
   followPoses(r, *physics_);
@@ -428,7 +422,7 @@ void Engine::processRemovals() {
   std::vector<ObjectRecord*> doomed;
   for (const GameObject& h : batch)
     if (ObjectRecord* r = h.record()) subtree(r, doomed);
-  std::sort(doomed.begin(), doomed.end(), [](const ObjectRecord* a, const ObjectRecord* b) { return a->serial < b->serial; });
+  std::sort(doomed.begin(), doomed.end(), ObjectIndex::earlier);
   doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
   std::vector<ContactEvent> ends;
   for (ObjectRecord* r : doomed) removeBody(r, ends);

@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/json_read.h"
 
 namespace kelso {
 
-using nlohmann::json;
-
-namespace {
-std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
-}
-}  // namespace
+using jsonread::inQuotes;
 
 int JsonField::asInt() const {
   if (v_.is_number_integer() && v_.get<double>() >= INT_MIN && v_.get<double>() <= INT_MAX) return v_.get<int>();

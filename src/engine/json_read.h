@@ -20,6 +20,11 @@ namespace kelso::jsonread {
 using nlohmann::json;
 using Bad = std::function<void(const std::string&)>;
 
+// A name or key as messages quote it.
+inline std::string inQuotes(const std::string& s) {
+  return "\"" + s + "\"";
+}
+
 // A number that stays finite as a float; 1e300 would put infinities into the physics.
 inline bool finiteNumber(const json& j) {
   return j.is_number() && std::isfinite(j.get<float>());
@@ -43,7 +48,7 @@ template <class Allowed>
 void checkKeysIn(const json& j, const Allowed& allowed, const Bad& bad) {
   if (!j.is_object()) bad("expected an object, found " + j.dump());
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (!allowed(it.key())) bad("unknown entry \"" + it.key() + "\"");
+    if (!allowed(it.key())) bad("unknown entry " + inQuotes(it.key()));
 }
 inline void checkKeys(const json& j, const std::set<std::string>& allowed, const Bad& bad) {
   checkKeysIn(

@@ -252,8 +252,7 @@ void Expander::slope(const json& j, const std::string& where, size_t index) {
 
 }  // namespace
 
-void Loader::expandLevel(const json& level, std::vector<Fields>& fields, std::vector<GameObject>& made) {
-  (void)fields;
+void Loader::expandLevel(const json& level, std::vector<GameObject>& made) {
   Bad fail = [&](const std::string& w) { this->fail("level", w); };
   checkKeys(level, {"rooms", "blocks", "slopes", "doorWidth", "note"}, fail);
   float doorWidth = get<float>(level, "doorWidth", kDefaultDoorWidth, fail);

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/json_field.h"
+#include "engine/json_read.h"
 #include "engine/json_text.h"
 #include "engine/object_index.h"
 #include "engine/prefs/durable_file.h"
@@ -15,15 +16,8 @@
 
 namespace kelso {
 
+using jsonread::inQuotes;
 using nlohmann::json;
-
-namespace {
-
-std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
-}
-
-}  // namespace
 
 void Loader::fail(const std::string& path, const std::string& what) const {
   throw DataError(*file + ": " + path + ": " + what);
@@ -148,7 +142,7 @@ void Loader::buildScene(const json& scene) {
       bad("unknown entry " + inQuotes(it.key()));
   std::vector<Fields> fields;
   std::vector<GameObject> made;
-  if (scene.contains("level")) expandLevel(scene["level"], fields, made);
+  if (scene.contains("level")) expandLevel(scene["level"], made);
   // The fields applied below point into the descriptions, which stay in place until then.
   std::vector<ObjectDesc> descs;
   if (scene.contains("objects")) {

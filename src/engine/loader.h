@@ -37,7 +37,7 @@ struct Loader {
   GameObject build(const ObjectDesc& d, GameObject parent, std::vector<Fields>& fields, std::vector<GameObject>& made);
   GameObject place(const PlacementDesc& p, std::vector<GameObject>& made);
   void applyFields(const std::vector<Fields>& fields, const std::vector<GameObject>& made);
-  void expandLevel(const nlohmann::json& level, std::vector<Fields>& fields, std::vector<GameObject>& made);
+  void expandLevel(const nlohmann::json& level, std::vector<GameObject>& made);
   void readBlocks(const nlohmann::json& scene);
   void checkBehaviours(const std::vector<GameObject>& made);
   [[noreturn]] void fail(const std::string& path, const std::string& what) const;

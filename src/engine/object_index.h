@@ -20,12 +20,14 @@ struct ObjectIndex {
   std::vector<ObjectRecord*> running[kCallbackPasses];
   uint64_t runningEdits = 0;
 
+  // Creation order.
+  static bool earlier(const ObjectRecord* a, const ObjectRecord* b) { return a->serial < b->serial; }
   static void insert(std::vector<ObjectRecord*>& v, ObjectRecord* r) {
-    auto it = std::lower_bound(v.begin(), v.end(), r, [](const ObjectRecord* a, const ObjectRecord* b) { return a->serial < b->serial; });
+    auto it = std::lower_bound(v.begin(), v.end(), r, earlier);
     v.insert(it, r);
   }
   static void erase(std::vector<ObjectRecord*>& v, ObjectRecord* r) {
-    auto it = std::lower_bound(v.begin(), v.end(), r, [](const ObjectRecord* a, const ObjectRecord* b) { return a->serial < b->serial; });
+    auto it = std::lower_bound(v.begin(), v.end(), r, earlier);
     if (it != v.end() && *it == r) v.erase(it);
   }
   void add(ObjectRecord* r) {

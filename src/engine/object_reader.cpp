@@ -17,10 +17,6 @@ const std::set<std::string> kObjectKeys = {"name",      "tag",        "active", 
                                            "colliders", "animator",   "audio",    "text",     "image",    "button", "particles",
                                            "shape",     "behaviours", "children", "template", "note"};
 
-std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
-}
-
 unsigned readFreeze(const json& j, const Bad& bad) {
   static const std::map<std::string, unsigned> names = {{"PosX", FreezePosX},         {"PosY", FreezePosY},         {"PosZ", FreezePosZ},
                                                         {"RotX", FreezeRotX},         {"RotY", FreezeRotY},         {"RotZ", FreezeRotZ},
@@ -63,7 +59,7 @@ struct ObjectReader::Place {
     return [this](const std::string& w) { fail(w); };
   }
   Bad badIn(std::string entry) const {
-    return [this, entry = std::move(entry)](const std::string& w) { throw DataError(file + ": " + path + ": " + entry + ": " + w); };
+    return [this, entry = std::move(entry)](const std::string& w) { fail(entry + ": " + w); };
   }
 };
 
@@ -175,8 +171,7 @@ LocalText ObjectReader::readLocalText(const json& v, const Place& at, const char
   if (v.is_string()) return {v.get<std::string>(), v.get<std::string>()};
   if (v.is_object() && v.contains("ja") && v.contains("en") && v["ja"].is_string() && v["en"].is_string())
     return {v["en"].get<std::string>(), v["ja"].get<std::string>()};
-  at.badIn(where)("expected a text or {\"ja\": ..., \"en\": ...}, found " + v.dump());
-  return {};
+  at.fail(std::string(where) + ": expected a text or {\"ja\": ..., \"en\": ...}, found " + v.dump());
 }
 
 void ObjectReader::readText(const json& t, const Place& at, ObjectDesc& d) const {

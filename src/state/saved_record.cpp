@@ -15,9 +15,13 @@ namespace {
 
 enum class Kind { Int, Decimal };
 
+// The positions of the fields after the item and treasure slots.
+enum Field : int { kAria = kItemSlots + kTreasureSlots, kKenLV, kMoney, kPosX, kPosY, kPosZ, kMp, kHp, kMaxhp, kFieldsEnd };
+static_assert(kFieldsEnd == kSavedRecordFields);
+
 // The kind of each field, by position.
 constexpr Kind kindOf(int field) {
-  return (field >= 33 && field <= 35) || field >= 37 ? Kind::Decimal : Kind::Int;
+  return (field >= kPosX && field <= kPosZ) || field >= kHp ? Kind::Decimal : Kind::Int;
 }
 
 // Adds one unit in the last place of a string of decimal digits; returns false on overflow out of it.
@@ -148,15 +152,15 @@ SavedRecordParse parseSavedRecord(const std::string& text) {
   SavedRecord r;
   for (int i = 0; i < kItemSlots; ++i) r.item[i] = ints[i];
   for (int i = 0; i < kTreasureSlots; ++i) r.tres[i] = ints[kItemSlots + i];
-  r.aria = ints[30];
-  r.kenLV = ints[31];
-  r.money = ints[32];
-  r.posX = decimals[33];
-  r.posY = decimals[34];
-  r.posZ = decimals[35];
-  r.mp = ints[36];
-  r.hp = decimals[37];
-  r.maxhp = decimals[38];
+  r.aria = ints[kAria];
+  r.kenLV = ints[kKenLV];
+  r.money = ints[kMoney];
+  r.posX = decimals[kPosX];
+  r.posY = decimals[kPosY];
+  r.posZ = decimals[kPosZ];
+  r.mp = ints[kMp];
+  r.hp = decimals[kHp];
+  r.maxhp = decimals[kMaxhp];
   return {r, {}};
 }
 

@@ -17,7 +17,7 @@ constexpr int kRoomGuard = -1;
 struct Progress {
   int swordLevel;
   float hitPoints;
-  std::array<int, 10> items;
+  std::array<int, kItemSlots> items;
 };
 
 struct BossCase {

@@ -14,6 +14,9 @@ inline std::vector<std::string>& trace() {
   static std::vector<std::string> t;
   return t;
 }
+inline void traceCall(const Behaviour& b, const std::string& what) {
+  trace().push_back(b.gameObject().name() + ":" + what);
+}
 
 class Probe : public Behaviour {
  public:
@@ -38,7 +41,7 @@ class Probe : public Behaviour {
   void onTriggerEnter(GameObject o) override { note("tenter " + o.name()); }
   void onTriggerExit(GameObject o) override { note("texit " + o.name()); }
   void Poke() { note("Poke"); }
-  void note(const std::string& what) { trace().push_back(gameObject().name() + ":" + what); }
+  void note(const std::string& what) { traceCall(*this, what); }
 };
 
 // Starts before everything else, like the swordsman.
@@ -56,6 +59,18 @@ inline void registerProbes(ClassRegistry& reg) {
       .field("pictures", &Probe::pictures)
       .handler("Poke", &Probe::Poke);
   reg.add<FirstProbe>("FirstProbe").startFirst().field("count", &Probe::count);
+}
+
+// The message with which checking `templates` (a template file's list) in `e` stops, or "" when
+// they pass.
+inline std::string templateCheckError(Engine& e, const std::string& templates) {
+  e.addTemplates(R"({"templates": )" + templates + "}", "t.json");
+  try {
+    e.checkTemplates();
+  } catch (const DataError& err) {
+    return err.what();
+  }
+  return "";
 }
 
 struct EngineTest : ::testing::Test {

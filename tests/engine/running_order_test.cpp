@@ -126,11 +126,11 @@ TEST_F(RunningOrder, BehavioursAddedInTheirObjectsOwnTurnRunFromTheNextPass) {
 // other, and a behaviour added later brings its callback in the object's own place.
 class StepOnly : public Behaviour {
  public:
-  void fixedUpdate() override { trace().push_back(gameObject().name() + ":fixed"); }
+  void fixedUpdate() override { traceCall(*this, "fixed"); }
 };
 class FrameOnly : public Behaviour {
  public:
-  void update() override { trace().push_back(gameObject().name() + ":update"); }
+  void update() override { traceCall(*this, "update"); }
 };
 
 using RunningPasses = EngineTest;

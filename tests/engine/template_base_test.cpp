@@ -72,13 +72,8 @@ TEST(TemplateBaseErrors, EachIsNamed) {
     SCOPED_TRACE(c.templates);
     Engine e(EngineConfig{});
     registerProbes(e.classes());
-    e.addTemplates(std::string(R"({"templates": )") + c.templates + "}", "t.json");
-    try {
-      e.checkTemplates();
-      ADD_FAILURE() << "checked";
-    } catch (const DataError& err) {
-      EXPECT_NE(std::string(err.what()).find(c.expect), std::string::npos) << err.what();
-    }
+    const std::string error = templateCheckError(e, c.templates);
+    EXPECT_NE(error.find(c.expect), std::string::npos) << (error.empty() ? "checked" : error);
   }
 }
 

@@ -134,13 +134,7 @@ TEST(TemplateErrors, AWrongEntryStopsTheCheckNamingFileAndEntry) {
     SCOPED_TRACE(c.tmpl);
     Engine e(EngineConfig{});
     registerProbes(e.classes());
-    e.addTemplates(std::string(R"({"templates": [)") + c.tmpl + "]}", "t.json");
-    try {
-      e.checkTemplates();
-      ADD_FAILURE() << "checked";
-    } catch (const DataError& err) {
-      EXPECT_EQ(std::string(err.what()), c.expect);
-    }
+    EXPECT_EQ(templateCheckError(e, std::string("[") + c.tmpl + "]"), c.expect);
     EXPECT_EQ(e.objectCount(), 0u);
   }
 }

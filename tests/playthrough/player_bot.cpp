@@ -1,6 +1,5 @@
 #include "playthrough/player_bot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +30,6 @@ constexpr float kSaveWalkSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 // How far a part of a puzzle moves when it opens.
 constexpr float kMoved = 0.5f;
-constexpr int kRoomCleared = 2;
 // How far out of a room he steps to come in again.
 constexpr float kStepOut = 2;
 // How often he goes out of a room and in again for foes that fled it.
@@ -54,12 +52,6 @@ constexpr float kFightSeconds = 120;
 
 // What each action on a part of a puzzle uses.
 const std::map<std::string, Use> kUses = {{"break", Use::Sword}, {"bomb", Use::Bomb}, {"burn", Use::Fire}, {"cure", Use::Cure}};
-
-std::string text(const Vec3& p) {
-  char out[64];
-  std::snprintf(out, sizeof out, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
-  return out;
-}
 
 std::string panelText(Engine& engine) {
   GameObject serif = engine.find(names::kSerif);
@@ -140,17 +132,13 @@ const std::map<std::string, PlayerBot::Action>& PlayerBot::actions() {
 }
 
 bool PlayerBot::step(const Level& level, const RouteStep& s) {
-  MyMove* m = swordsman(engine_);
-  if (!m) return fail("no swordsman to " + s.action);
+  if (!swordsman(engine_)) return fail("no swordsman to " + s.action);
   GameObject object = s.object.empty() ? GameObject{} : engine_.find(s.object);
   if (!s.object.empty() && !object) return fail(s.action + ": no \"" + s.object + "\" in the scene");
-  WalkOutcome walk;
-  if (auto it = actions().find(s.action); it != actions().end()) {
-    std::optional<WalkOutcome> done = (this->*it->second)(level, s, object);
-    if (!done) return false;
-    walk = *done;
-  }
-  if (!walk.reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk.detail);
+  // The route loads only with actions of the table.
+  const std::optional<WalkOutcome> walk = (this->*actions().at(s.action))(level, s, object);
+  if (!walk) return false;
+  if (!walk->reached) return fail(s.action + (s.object.empty() ? "" : " \"" + s.object + "\"") + ": " + walk->detail);
   wait(engine_, kSettleSeconds);
   if (!s.says.empty() && panelText(engine_) != s.says)
     return fail(s.action + ": the panel says \"" + panelText(engine_) + "\", the route expects \"" + s.says + "\"");
@@ -293,7 +281,7 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
   // The director counts a room cleared when he leaves it with no foe and no shot left in it.
   auto counted = [&] {
     for (GameObject o : engine_.allObjects())
-      if (MainR* d = o.behaviour<MainR>()) return d->room(room).state == kRoomCleared;
+      if (MainR* d = o.behaviour<MainR>()) return d->room(room).state == MainR::kRoomCleared;
     return false;
   };
   // A foe that fled through a wall, or a room left uncleared, is fought anew by going out and in
@@ -312,15 +300,10 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
     // A foe he cannot catch in a while is left for the next time in. With the speed magic he
     // catches one that backs away, and goes nearer before he swings: he stops dead to swing, so
     // the wave flies slowly.
-    MyMove& m = *swordsman(engine_);
-    if (s.speed && selectMagic(m, magic_code::kSpeed)) {
-      press(m, &MyMove::MagicOn, "MagicOn");
-      reflexes_.magicHeld = true;
-    }
+    if (s.speed) holdSpeedMagic(*swordsman(engine_));
     fightAll(engine_, kRoomFightSeconds, opened, room, reflexes_.magicHeld ? kFastSwingReach : kSwingReach);
     // He may have fallen in the fight, and the scene with him.
-    if (MyMove* after = swordsman(engine_); after && reflexes_.magicHeld) press(*after, &MyMove::MagicOff, "MagicOff");
-    reflexes_.magicHeld = false;
+    releaseMagic(swordsman(engine_));
     // Their shots too: one still flying keeps the room from counting, or the way shut.
     for (float t = 0; t < kShotsGoneSeconds && !opened() && !engine_.collectByTag(tags::kEnemyTag).empty();) t += botFrame(engine_);
     if (shut && opened()) return true;
@@ -334,14 +317,22 @@ bool PlayerBot::clearRoom(const Level& level, const RouteStep& s) {
               std::to_string(kReentries + 1) + " times in it; foes left:" + (left.empty() ? " none" : left));
 }
 
+bool PlayerBot::holdSpeedMagic(MyMove& m) {
+  if (!selectMagic(m, magic_code::kSpeed)) return false;
+  press(m, &MyMove::MagicOn, "MagicOn");
+  reflexes_.magicHeld = true;
+  return true;
+}
+
+void PlayerBot::releaseMagic(MyMove* m) {
+  if (m && reflexes_.magicHeld) press(*m, &MyMove::MagicOff, "MagicOff");
+  reflexes_.magicHeld = false;
+}
+
 WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
   GameObject me = engine_.find(names::kSwordsman);
   MyMove& m = *me.behaviour<MyMove>();
-  if (speed) {
-    if (!selectMagic(m, magic_code::kSpeed)) return {false, "he holds no speed magic"};
-    press(m, &MyMove::MagicOn, "MagicOn");
-    reflexes_.magicHeld = true;
-  }
+  if (speed && !holdSpeedMagic(m)) return {false, "he holds no speed magic"};
   AxisButtons x = alongX(), z = alongZ();
   WalkOutcome out;
   Vec3 last = me.position();
@@ -362,13 +353,8 @@ WalkOutcome PlayerBot::walkStraight(const Vec3& to, bool speed) {
   if (distance(me.position(), to) < kStraightInto) out.reached = true;
   x.set(m, 0);
   z.set(m, 0);
-  if (speed) {
-    press(m, &MyMove::MagicOff, "MagicOff");
-    reflexes_.magicHeld = false;
-  }
-  const Vec3 p = me.position();
-  if (!out.reached)
-    out.detail = "walking straight he stopped at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+  releaseMagic(&m);
+  if (!out.reached) out.detail = "walking straight he stopped at " + text(me.position());
   return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/headless/recorder.h"
 #include "engine/engine.h"
+#include "player/my_move.h"
 #include "playthrough/reflexes.h"
 #include "playthrough/route.h"
 #include "scenes/scene_level.h"
@@ -75,6 +76,10 @@ class PlayerBot {
   void fightClose();
   // With KELSO_ROUTE_TRACE set: where a step left him, on stderr.
   void trace(const RouteLeg& leg, const RouteStep& s);
+  // Selects the speed magic and holds the magic button down; false when he holds no speed magic.
+  bool holdSpeedMagic(MyMove& m);
+  // Lets go of the magic button if he holds it down; null when he is gone with the scene.
+  void releaseMagic(MyMove* m);
   // Straight to `to` with the direction buttons, no plan: over ground that is not one of the
   // level's rooms, such as a cliff's top.
   WalkOutcome walkStraight(const Vec3& to, bool speed);

@@ -7,9 +7,13 @@
 // may name another route file, KELSO_ROUTE_SEED another seed).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "app/headless/game_engine.h"
 #include "app/headless/progress_json.h"

@@ -11,11 +11,10 @@ namespace kelso::testing {
 
 namespace {
 
-constexpr float kReach = 4.5f;        // the sword wave's flight ahead of him
-constexpr float kAcross = 1.2f;       // how far off his line a foe is still hit
-constexpr float kAbove = 2;           // how far above or below
-constexpr float kSwingEvery = 0.45f;  // the sword timer
-constexpr float kLowShare = 0.3f;     // of his most hit points: time to heal
+constexpr float kReach = 4.5f;     // the sword wave's flight ahead of him
+constexpr float kAcross = 1.2f;    // how far off his line a foe is still hit
+constexpr float kAbove = 2;        // how far above or below
+constexpr float kLowShare = 0.3f;  // of his most hit points: time to heal
 
 bool inTheWay(const Vec3& d, int facing) {
   const Vec3 look = ahead(facing);  // none: nothing is ahead of him
@@ -38,7 +37,8 @@ void Reflexes::afterFrame(float seconds) {
   MyMove* m = me ? me.behaviour<MyMove>() : nullptr;
   if (!m || MyMove::hp <= 0) return;
   if (!magicHeld && MyMove::hp <= MyMove::maxhp * kLowShare && heal(*m)) return;
-  if (sinceSwing_ < kSwingEvery || m->deltaSWD > 0) return;
+  // No sooner than the sword's own timer lets him swing again.
+  if (sinceSwing_ < m->spanSWD || m->deltaSWD > 0) return;
   const Vec3 at = me.position();
   for (GameObject o : engine_.collectByTag(tags::kEnemyTag)) {
     if (o.removing() || !inTheWay(o.position() - at, m->DIST)) continue;

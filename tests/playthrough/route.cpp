@@ -17,14 +17,6 @@ const std::set<std::string> kToPlaces = {"walk", "straight", "talk", "fight", "c
 // The action buttons a press may name.
 const std::set<std::string> kButtons = {"PushB0", "PushB1", "PushB2", "PushB3", "PushB4", "PushB5"};
 
-}  // namespace
-
-const std::set<std::string>& routeActions() {
-  return kActions;
-}
-
-namespace {
-
 Vec3 vec3(const nlohmann::json& j) {
   return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
 }
@@ -66,11 +58,15 @@ RouteStep readStep(const nlohmann::json& j) {
   if (!toPlace && s.object.empty() && s.objects.empty()) throw std::runtime_error(s.action + " names no object");
   if (toPlace && !s.at) throw std::runtime_error(s.action + " gives no place (\"at\")");
   if (s.action == "fight" && s.foe.empty()) throw std::runtime_error("fight names no foe");
-  if ((s.action == "door" || s.action == "gate") && s.toArea == 0) throw std::runtime_error("door says not where it leads (\"to\")");
+  if ((s.action == "door" || s.action == "gate") && s.toArea == 0) throw std::runtime_error(s.action + " says not where it leads (\"to\")");
   return s;
 }
 
 }  // namespace
+
+const std::set<std::string>& routeActions() {
+  return kActions;
+}
 
 Route loadRoute(const std::string& path) {
   const nlohmann::json j = nlohmann::json::parse(readFile(path));

@@ -47,6 +47,8 @@ TEST(Route, AWrongStepIsNamedWithWhatIsWrong) {
       {R"({"do": "clear", "opens": "A"})", "clear gives no place (\"at\")"},
       {R"({"do": "clear", "at": [1, 2, 3], "magic": "fire"})", "only a straight walk or a room's fight holds a magic"},
       {R"({"do": "fight", "at": [1, 2, 3]})", "fight names no foe"},
+      {R"({"do": "door", "object": "A"})", "door says not where it leads (\"to\")"},
+      {R"({"do": "gate", "object": "A"})", "gate says not where it leads (\"to\")"},
       {R"({"do": "walk", "at": [1, 2, 3], "shielded": true})", "only a fight's foe is shielded"},
       {R"({"do": "burn", "object": "A", "opens": "B", "reaches": "C"})", "burn gives both \"opens\" and \"reaches\""},
   };

@@ -8,6 +8,7 @@
 
 #include "area_blocks.h"
 #include "read_file.h"
+#include "state/names.h"
 #include "town/town_data.h"
 #include "world/passages.h"
 
@@ -49,9 +50,8 @@ TEST(AreaLinks, EveryWayOutArrivesByACodeOfItsTarget) {
 TEST(AreaLinks, ContinueAndTheTeleportsArriveByACodeOfTheirArea) {
   std::map<int, int> landsIn = kelso::testing::landsIn();
   for (int area = 1; area <= kLastFieldArea; ++area) {
-    const bool savePoint =
-        readFile(std::string(KELSO_DATA_DIR) + "/scenes/MainField" + std::to_string(area) + ".json").find("\"SaveTag\"") !=
-        std::string::npos;
+    const bool savePoint = readFile(std::string(KELSO_DATA_DIR) + "/scenes/" + names::fieldScene(area) + ".json")
+                               .find("\"" + std::string(tags::kSaveTag) + "\"") != std::string::npos;
     const ContinueRow* c = continueIn(area);
     EXPECT_EQ(c != nullptr, savePoint) << "area " << area << (savePoint ? " has a save point and no continue row" : " has no save point");
     if (!c) continue;

@@ -33,8 +33,8 @@ const DirectionButton* directionButton(int facing) {
 }
 
 Vec3 ahead(int facing) {
-  constexpr Vec3 kAhead[] = {{}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-  return facing >= 1 && facing <= 4 ? kAhead[facing] : Vec3{};
+  const DirectionButton* d = directionButton(facing);
+  return d ? d->ahead : Vec3{};
 }
 
 void AxisButtons::set(MyMove& m, int want) {

@@ -26,18 +26,19 @@ float botFrame(Engine& engine);
 MyMove* swordsman(Engine& engine);
 
 // A direction button by the facing code it turns him to (1 -x, 2 +x, 3 +z, 4 -z), in the order
-// left, right, up, down.
+// left, right, up, down, with the way he then looks along the ground.
 struct DirectionButton {
   int facing;
   void (MyMove::*on)();
   void (MyMove::*off)();
   const char* onName;
   const char* offName;
+  Vec3 ahead;
 };
-inline constexpr DirectionButton kDirectionButtons[] = {{1, &MyMove::Lon, &MyMove::Loff, "Lon", "Loff"},
-                                                        {2, &MyMove::Ron, &MyMove::Roff, "Ron", "Roff"},
-                                                        {3, &MyMove::Uon, &MyMove::Uoff, "Uon", "Uoff"},
-                                                        {4, &MyMove::Don, &MyMove::Doff, "Don", "Doff"}};
+inline constexpr DirectionButton kDirectionButtons[] = {{1, &MyMove::Lon, &MyMove::Loff, "Lon", "Loff", {-1, 0, 0}},
+                                                        {2, &MyMove::Ron, &MyMove::Roff, "Ron", "Roff", {1, 0, 0}},
+                                                        {3, &MyMove::Uon, &MyMove::Uoff, "Uon", "Uoff", {0, 0, 1}},
+                                                        {4, &MyMove::Don, &MyMove::Doff, "Don", "Doff", {0, 0, -1}}};
 // The button of `facing`, or null (0: none).
 const DirectionButton* directionButton(int facing);
 // The way he looks along the ground with `facing` (zero for none).

@@ -49,11 +49,12 @@ bool fight(Engine& engine, GameObject foe, float seconds, Approach approach, flo
   if (!me || !me.behaviour<MyMove>()) return false;
   MyMove& m = *me.behaviour<MyMove>();
   Fighter f(m);
+  const bool fromTheSide = approach == Approach::FromTheSide;
+  const float swingFrom = fromTheSide ? kSideReach : reach;
   float sinceSwing = kSwingEvery, backing = 0;
   for (float t = 0; t < seconds;) {
     if (!foe || foe.removing()) return true;
     const Vec3 d = foe.position() - me.position();
-    const bool fromTheSide = approach == Approach::FromTheSide;
     const bool alongX = fromTheSide || std::fabs(d.z) <= std::fabs(d.x);
     const float across = alongX ? d.z : d.x, along = alongX ? d.x : d.z;
     const int toward = alongX ? (along > 0 ? 2 : 1) : (along > 0 ? 3 : 4);
@@ -61,7 +62,7 @@ bool fight(Engine& engine, GameObject foe, float seconds, Approach approach, flo
       f.hold(opposite(toward));
     } else if (std::fabs(across) > kAlign) {
       f.hold(alongX ? (across > 0 ? 3 : 4) : (across > 0 ? 2 : 1));
-    } else if (std::fabs(along) > (fromTheSide ? kSideReach : reach) || m.DIST != toward) {
+    } else if (std::fabs(along) > swingFrom || m.DIST != toward) {
       f.hold(toward);
     } else {
       f.hold(0);

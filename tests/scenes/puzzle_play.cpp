@@ -44,13 +44,13 @@ void lineUp(Engine& engine, int facing, const Vec3& mid) {
   constexpr float kMaxSeconds = 1;
   MyMove* m = swordsman(engine);
   const bool alongX = facing == 1 || facing == 2;  // facing along x: the line is crossed along z
-  auto off = [&] { return offLine(engine, facing, mid); };
-  if (!m || std::fabs(off()) <= kOffLine) return;
-  const int code = alongX ? (off() > 0 ? 3 : 4) : (off() > 0 ? 2 : 1);
-  const float sign = off() > 0 ? 1.0f : -1.0f;
+  const float start = offLine(engine, facing, mid);
+  if (!m || std::fabs(start) <= kOffLine) return;
+  const int code = alongX ? (start > 0 ? 3 : 4) : (start > 0 ? 2 : 1);
+  const float sign = start > 0 ? 1.0f : -1.0f;
   const DirectionButton& turn = *directionButton(code);
   press(*m, turn.on, turn.onName);
-  for (float s = 0; s < kMaxSeconds && off() * sign > kOffLine / 3;) s += botFrame(engine);
+  for (float s = 0; s < kMaxSeconds && offLine(engine, facing, mid) * sign > kOffLine / 3;) s += botFrame(engine);
   press(*m, turn.off, turn.offName);
   wait(engine, 0.2f);
 }

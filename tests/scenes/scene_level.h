@@ -25,6 +25,7 @@ struct LevelRoom {
   float floorAt(float x, float z) const;
   // Whether the ground of the room passes through the height band of cell layer `y`.
   bool reachesLayer(int y) const;
+  bool operator==(const LevelRoom&) const = default;
 };
 
 struct Level {

@@ -63,6 +63,12 @@ bool walkedThrough(GameObject o, GameObject goal, GameObject swordsman) {
   return tag == tags::kDoorTag && o.name() != gate().name;
 }
 
+// The side index of the links: n, s, e, w.
+constexpr int kDx[4] = {0, 0, 1, -1};
+constexpr int kDz[4] = {1, -1, 0, 0};
+
+}  // namespace
+
 std::string text(const Vec3& p) {
   std::ostringstream s;
   s.setf(std::ios::fixed);
@@ -73,12 +79,6 @@ std::string text(const Vec3& p) {
 std::string text(const Cell& c) {
   return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z) + ")";
 }
-
-// The side index of the links: n, s, e, w.
-constexpr int kDx[4] = {0, 0, 1, -1};
-constexpr int kDz[4] = {1, -1, 0, 0};
-
-}  // namespace
 
 // What a grid is built from, and nothing else: the level's rooms, and each box that it raises
 // (ground) or blocks (with the margin of a travel trigger or the ordinary one).
@@ -99,12 +99,7 @@ struct WalkGrid::Input {
       if (ground || blocks) boxes.push_back({b.center, b.half, b.rotation, ground, blocks, b.object.tag() == tags::kIventTag});
     }
   }
-  bool operator==(const Input& o) const {
-    auto same = [](const LevelRoom& a, const LevelRoom& b) {
-      return a.cell == b.cell && a.floor == b.floor && a.high == b.high && a.up == b.up;
-    };
-    return boxes == o.boxes && std::equal(rooms.begin(), rooms.end(), o.rooms.begin(), o.rooms.end(), same);
-  }
+  bool operator==(const Input&) const = default;
 };
 
 WalkGrid::WalkGrid(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal, GameObject swordsman)
@@ -185,9 +180,9 @@ WalkGrid::WalkGrid(const Input& in) : rooms_(in.rooms) {
 std::shared_ptr<const WalkGrid> WalkGrid::shared(const Level& level, const std::vector<SolidBox>& boxes, GameObject goal,
                                                  GameObject swordsman) {
   static std::optional<Input> last;
-  static std::shared_ptr<const WalkGrid> grid;
+  static std::shared_ptr<const WalkGrid> grid;  // built from *last
   Input in(level, boxes, goal, swordsman);
-  if (!grid || !last || !(in == *last)) {
+  if (!last || in != *last) {
     grid = std::shared_ptr<const WalkGrid>(new WalkGrid(in));
     last = std::move(in);
   }

@@ -118,4 +118,8 @@ WalkOutcome walkInto(Engine& engine, const WalkTarget& target, const Level& leve
 // end, pushes it off the span, steps back and walks into it again.
 WalkOutcome pushThroughGate(Engine& engine, GameObject gate, const GateRow& row, const Level& level);
 
+// A place, to a tenth, and a cell, as the bots' reports write them.
+std::string text(const Vec3& p);
+std::string text(const Cell& c);
+
 }  // namespace kelso::testing

@@ -33,10 +33,6 @@ namespace {
 
 namespace pn = puzzle_names;
 
-std::string text(const Cell& c) {
-  return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z) + ")";
-}
-
 void openEveryGate() {
   MyMove::resetProgress();
   MyMove::KenLV = 7;

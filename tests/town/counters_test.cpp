@@ -86,7 +86,7 @@ TEST_F(Counters, TooFewCoinsAreRefusedAndTheOfferStays) {
     SCOPED_TRACE(g.counter);
     GameObject counter = atCounter(g, Language::English);
     ASSERT_TRUE(counter);
-    const std::array<int, 10> items = MyMove::Item;
+    const std::array<int, kItemSlots> items = MyMove::Item;
     me().pubMoney = g.price - 1;
     press("PushB0");
     EXPECT_EQ(serif(), "You seem to be short of money.");

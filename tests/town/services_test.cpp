@@ -154,7 +154,7 @@ TEST_F(Services, TheDealerGivesTheHintTheProgressCallsForPageByPage) {
   };
   struct Hint {
     const char* what;
-    std::array<int, 10> item;
+    std::array<int, kItemSlots> item;
     int kenLV;
     std::vector<Page> pages;  // one a press
   };
