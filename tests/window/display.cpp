@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace kelso::window::test {
@@ -25,6 +26,13 @@ struct OwnServer {
 };
 OwnServer server;
 
+// The process the X server lock file names (Xvfb writes its pid there), or 0.
+pid_t lockHolder(const std::string& lock) {
+  std::ifstream in(lock);
+  long pid = 0;
+  return in >> pid ? static_cast<pid_t>(pid) : 0;
+}
+
 bool startXvfb(std::string& why) {
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
     why = "no DISPLAY and no Xvfb to start (install the xvfb package)";
@@ -39,16 +47,25 @@ bool startXvfb(std::string& why) {
       execlp("Xvfb", "Xvfb", disp.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
+    // Test programs start side by side and may pick the same number: the server is ours only
+    // when the lock names our child (a socket alone may be another program's, gone with it).
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == 0 && std::filesystem::exists(socket)) {
+    bool ours = false, exited = false;
+    for (int i = 0; i < 100 && !ours && !exited; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      exited = waitpid(pid, &status, WNOHANG) == pid;
+      ours = !exited && lockHolder(lock) == pid && std::filesystem::exists(socket);
+    }
+    if (ours) {
       server.pid = pid;
       setenv("DISPLAY", (":" + std::to_string(n)).c_str(), 1);
       return true;
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    if (!exited) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
   }
   why = "Xvfb did not start";
   return false;
